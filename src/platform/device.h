@@ -1,0 +1,108 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/advertising.h"
+#include "platform/analytics.h"
+#include "platform/folders.h"
+#include "platform/http.h"
+#include "platform/network.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/startup_error.h"
+
+namespace spinwright::platform {
+
+class FolderLock;
+
+struct DeviceOptions {
+    // Empty stands for the game's folder in the user's XDG data home.
+    std::filesystem::path data_dir;
+    // Empty stands for settings.json in the data folder, which need not exist.
+    std::filesystem::path settings_file;
+};
+
+enum class DeviceType { Unknown = 0, Handheld = 1, Console = 2, Desktop = 3 };
+
+// The machine that the game runs on, for the length of one run. One is alive at a time, and it is
+// used from the main thread only.
+class Device {
+public:
+    using UrlOpener = std::function<bool(const std::string& url)>;
+
+    // Makes and locks the data folder, then reads the settings, the preferences and the device id.
+    // Throws StartupError.
+    explicit Device(const DeviceOptions& options = {});
+    // Saves the preferences and waits up to two seconds for uploads under way.
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    static Device& Current();
+
+    // Delivers the HTTP and advertising callbacks and saves changed preferences. The main loop calls
+    // this once a frame with the frame's duration.
+    void Poll(float seconds);
+
+    // Thirty-two random hexadecimal digits that stay the same for as long as the data folder lives.
+    const std::string& Id() const { return id_; }
+    DeviceType Type() const { return DeviceType::Desktop; }
+
+    Reachability NetworkReachability() const;
+    // Reports the given state in place of the machine's own; nullopt goes back to the machine's.
+    void OverrideReachability(std::optional<Reachability> state) { reachability_override_ = state; }
+
+    // A desktop has nothing to shake, so vibrations are only counted.
+    void Vibrate() { ++vibration_count_; }
+    int VibrationCount() const { return vibration_count_; }
+
+    // A desktop grants every permission as soon as it is asked for.
+    bool HasPermission(const std::string& name) const { return permissions_.contains(name); }
+    void RequestPermission(const std::string& name) { permissions_.insert(name); }
+
+    // Opens an http or https address in the player's browser, and refuses anything else.
+    bool OpenUrl(const std::string& url);
+    void SetUrlOpener(UrlOpener opener) { url_opener_ = std::move(opener); }
+
+private:
+    friend const std::filesystem::path& DataFolder();
+    friend GameSettings& Settings();
+    friend Preferences& Prefs();
+    friend HttpClient& Http();
+    friend StandInAdvertising& StandInAds();
+    friend AnalyticsSdk& Analytics();
+
+    std::filesystem::path data_folder_;
+    std::unique_ptr<FolderLock> lock_;
+    GameSettings settings_;
+    std::string id_;
+    Preferences preferences_;
+    HttpClient http_;
+    StandInAdvertising advertising_;
+    StandInAnalytics analytics_;
+    std::optional<Reachability> reachability_override_;
+    int vibration_count_ = 0;
+    std::set<std::string> permissions_;
+    UrlOpener url_opener_;
+};
+
+// The version of the game, such as "1.0.0".
+std::string AppVersion();
+
+// The parts of the current device.
+const std::filesystem::path& DataFolder();
+GameSettings& Settings();
+Preferences& Prefs();
+HttpClient& Http();
+AdvertisingSdk& Ads();
+AnalyticsSdk& Analytics();
+// What stands behind Ads() on a desktop, for whoever draws its card.
+StandInAdvertising& StandInAds();
+
+}  // namespace spinwright::platform

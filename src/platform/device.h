@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
 
 #include "platform/advertising.h"
 #include "platform/analytics.h"
@@ -83,6 +82,7 @@ private:
     GameSettings settings_;
     std::string id_;
     Preferences preferences_;
+    float seconds_until_save_ = 0;
     HttpClient http_;
     StandInAdvertising advertising_;
     StandInAnalytics analytics_;

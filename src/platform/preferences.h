@@ -26,7 +26,8 @@ public:
     bool HasKey(std::string_view key) const;
     void DeleteAll();
 
-    // Writes the file if anything has changed. A failure is logged, and tried again after the next change.
+    bool HasUnsavedChanges() const { return is_changed_; }
+    // Writes the file if anything has changed. A failure is logged, and the changes stay unsaved.
     void Save();
 
 private:

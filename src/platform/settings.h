@@ -10,12 +10,12 @@ enum class AdPlatform { Android, Ios, None };
 
 // Everything that differs between installations. Each member is a key of settings.json.
 struct GameSettings {
-    // The game server. With no host, the game runs a server of its own and fills these in.
+    // The game server. With no host, the game runs a server of its own and fills in these four.
     std::string server_host;
     int server_port = 8080;
     // The texts around the signed values of a request, which the server must share.
-    std::string sign_prefix = "xuan5";
-    std::string sign_suffix = "spinwright";
+    std::string sign_prefix;
+    std::string sign_suffix;
 
     // The host, with an optional port, that serves the version manifest over HTTPS. May be empty.
     std::string resource_host;

@@ -51,7 +51,8 @@ void Engine::Run() {
             window_.Present();
         }
         // A late frame starts the count afresh, so that the next ones do not rush to catch up.
-        due = std::max(due + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()), Clock::now());
+        due = std::max(due + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()),
+                       Clock::now());
         std::this_thread::sleep_until(due);
     }
 }

@@ -60,11 +60,12 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const glm::ivec2 size = FittingSize(options);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     require(window_, "Cannot open a window with OpenGL ES 3");
     context_ = SDL_GL_CreateContext(window_);
     require(context_, "Cannot start OpenGL ES 3");
@@ -118,11 +119,14 @@ Vec2 Window::ToScreen(int x, int y) const {
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT: MeasureScreen(); break;
-        case SDL_MOUSEMOTION: Input::Push(Input::PointerMove{ToScreen(event.motion.x, event.motion.y)}); break;
+        case SDL_MOUSEMOTION:
+            Input::Push(Input::PointerMove{ToScreen(event.motion.x, event.motion.y)});
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            Input::Push(Input::PointerButton{ToScreen(event.button.x, event.button.y), event.type == SDL_MOUSEBUTTONDOWN});
+            Input::Push(Input::PointerButton{ToScreen(event.button.x, event.button.y),
+                                             event.type == SDL_MOUSEBUTTONDOWN});
             break;
         case SDL_MOUSEWHEEL: Input::Push(Input::WheelTurn{event.wheel.preciseY}); break;
         case SDL_FINGERDOWN:
@@ -169,8 +173,8 @@ void BeginTextEntry(Box2 field) {
         const float points_per_pixel = 1.0f * points.x / Screen::WindowPixels().x;
         const float zoom = points_per_pixel * area.width / Screen::Width();
         const Vec2 corner = Vec2(area.x, area.y) * points_per_pixel + Vec2(field.min.x, field.max.y) * zoom;
-        const SDL_Rect beside{RoundToInt(corner.x), points.y - RoundToInt(corner.y), RoundToInt(field.Size().x * zoom),
-                              RoundToInt(field.Size().y * zoom)};
+        const SDL_Rect beside{RoundToInt(corner.x), points.y - RoundToInt(corner.y),
+                              RoundToInt(field.Size().x * zoom), RoundToInt(field.Size().y * zoom)};
         SDL_SetTextInputRect(&beside);
     }
     SDL_StartTextInput();

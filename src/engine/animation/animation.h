@@ -11,7 +11,18 @@ namespace spinwright {
 
 class SceneObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, InOutSine, InBack, OutBack, OutBounce, OutElastic };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutBounce,
+    OutElastic
+};
 
 // The eased progress for a plain one from 0 to 1.
 float Eased(Ease ease, float t);
@@ -55,8 +66,9 @@ Animation Progress(const Referable& target, float seconds, Animation::Apply appl
 // Takes a value from what `get` gives at the start to `to`.
 template <class T, class Get, class Set>
 Animation Value(const Referable& target, Get get, Set set, T to, float seconds) {
-    return {target, seconds,
-            [=]() -> Animation::Apply { return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); }; }};
+    return {target, seconds, [=]() -> Animation::Apply {
+                return [=, from = T(get())](float t) { set(t == 1 ? to : Lerp(from, to, t)); };
+            }};
 }
 
 Animation Move(SceneObject& object, Vec3 to, float seconds);

@@ -30,12 +30,15 @@ Animation MoveAxis(SceneObject& object, int axis, float to, float seconds) {
 
 Animation LocalMove(SceneObject& object, Vec3 to, float seconds) {
     return Value(
-        object, [&] { return object.LocalPosition(); }, [&](Vec3 p) { object.SetLocalPosition(p); }, to, seconds);
+        object, [&] { return object.LocalPosition(); }, [&](Vec3 p) { object.SetLocalPosition(p); }, to,
+        seconds);
 }
 
 Animation Rotate(SceneObject& object, Quat to, float seconds) {
     return {object, seconds, [&object, to]() -> Animation::Apply {
-                return [&object, to, from = object.Rotation()](float t) { object.SetRotation(glm::slerp(from, to, t)); };
+                return [&object, to, from = object.Rotation()](float t) {
+                    object.SetRotation(glm::slerp(from, to, t));
+                };
             }};
 }
 

@@ -14,7 +14,8 @@ std::string TypeName(const std::type_info& type) {
         abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
     std::string name = readable ? readable.get() : type.name();
     for (const std::string_view prefix : {"spinwright::", "(anonymous namespace)::"}) {
-        for (auto at = name.find(prefix); at != name.npos; at = name.find(prefix)) name.erase(at, prefix.size());
+        for (auto at = name.find(prefix); at != name.npos; at = name.find(prefix))
+            name.erase(at, prefix.size());
     }
     return name;
 }

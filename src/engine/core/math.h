@@ -75,7 +75,9 @@ struct Box2 {
     Vec2 Size() const { return max - min; }
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    Box2 Intersection(const Box2& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Box2 Intersection(const Box2& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     bool operator==(const Box2&) const = default;
 };
 

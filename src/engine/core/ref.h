@@ -36,11 +36,12 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : target_(target), alive_(target ? static_cast<const Referable*>(target)->alive_ : nullptr) {}
+    Ref(T* target)
+        : target_(target), alive_(target ? static_cast<const Referable*>(target)->alive_ : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.Get())) {}
 
     // The target, or null.
     T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }

@@ -90,7 +90,8 @@ struct TypedText {
 struct ComposedText {
     std::string text;
 };
-using Event = std::variant<PointerButton, PointerMove, OtherFingers, WheelTurn, KeyChange, TypedText, ComposedText>;
+using Event =
+    std::variant<PointerButton, PointerMove, OtherFingers, WheelTurn, KeyChange, TypedText, ComposedText>;
 
 void Push(Event event);
 

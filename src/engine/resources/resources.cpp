@@ -46,7 +46,8 @@ std::shared_ptr<void> Find(const Kind& kind, const std::string& path) {
     if (known != entries.end()) {
         if (auto loaded = known->second.loaded.lock()) return loaded;
     }
-    auto resource = known != entries.end() && known->second.make ? known->second.make() : ReadFile(kind, path);
+    auto resource =
+        known != entries.end() && known->second.make ? known->second.make() : ReadFile(kind, path);
     if (resource) entries[path].loaded = resource;
     return resource;
 }

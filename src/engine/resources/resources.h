@@ -23,7 +23,8 @@ struct Kind {
     template <class T>
     static Kind Of() {
         if constexpr (requires { T::kExtension; }) {
-            return {typeid(T), T::kExtension, [](const std::filesystem::path& file) { return T::FromFile(file); }};
+            return {typeid(T), T::kExtension,
+                    [](const std::filesystem::path& file) { return T::FromFile(file); }};
         } else {
             return {typeid(T), {}, {}};
         }

@@ -53,7 +53,8 @@ private:
     void List(Component& component);
     void RunHook(void (Component::*hook)());
     void DropStoppedComponents();
-    void DestroyNow(const std::vector<Ref<SceneObject>>& objects, const std::vector<Ref<Component>>& components);
+    void DestroyNow(const std::vector<Ref<SceneObject>>& objects,
+                    const std::vector<Ref<Component>>& components);
     void DestroyChildrenNow(SceneObject& parent);
 
     std::unique_ptr<SceneObject> persistent_;

@@ -32,4 +32,22 @@ foreach(drawing ${drawings})
     list(APPEND resource_files ${RESOURCES}/${picture})
 endforeach()
 
+# One run of the bake tool writes many files, so a stamp stands for them. Further arguments are its inputs.
+function(bake_resources name command source)
+    set(stamp ${RESOURCES}/.baked/${name})
+    add_custom_command(OUTPUT ${stamp} DEPENDS spinwright-bake ${ARGN}
+        COMMAND spinwright-bake ${command} ${source} ${RESOURCES}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp} COMMENT "Baking ${name}" VERBATIM)
+    set(resource_files ${resource_files} ${stamp} PARENT_SCOPE)
+endfunction()
+
+file(GLOB tables CONFIGURE_DEPENDS ${ASSETS}/tables/*.txt)
+bake_resources(tables tables ${ASSETS}/tables ${tables})
+bake_resources(designs designs ${ASSETS}/tables ${ASSETS}/tables/designs.txt)
+file(GLOB sounds CONFIGURE_DEPENDS ${ASSETS}/sound/*.txt)
+foreach(sound ${sounds})
+    cmake_path(GET sound STEM name)
+    bake_resources(sound_${name} sound ${sound} ${sound})
+endforeach()
+
 add_custom_target(resources ALL DEPENDS ${resource_files})

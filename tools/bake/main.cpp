@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "bake/design_pictures.h"
+#include "bake/sounds.h"
 #include "bake/tables.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     add("tables", "Write every table row and skin material", tables, resources, BakeTables);
     add("designs", "Draw the design sprites and the silhouette canvas", tables, resources,
         BakeDesignPictures);
+    add("sound", "Synthesise the sounds of one description", "The description", resources, BakeSounds);
     add("sheet", "Draw all suits assembled on one sheet", tables, "The PNG file to write", BakeSuitSheet);
 
     try {

@@ -1,0 +1,134 @@
+#include "platform/device.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "platform/scoped_environment.h"
+#include "platform/temporary_folder.h"
+#include "platform/test_server.h"
+
+namespace spinwright::platform {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class DeviceTest : public testing::Test {
+protected:
+    static void ExpectRefusal(const DeviceOptions& options, const std::string& reason) {
+        EXPECT_THAT([&] { Device device(options); },
+                    testing::ThrowsMessage<StartupError>(AllOf(HasSubstr(reason), Not(HasSubstr("\n")))));
+    }
+
+    const TemporaryFolder folder_;
+    const DeviceOptions options_{.data_dir = folder_.Path()};
+};
+
+TEST_F(DeviceTest, KeepsPreferencesBetweenRunsAndTheIdThroughAWipe) {
+    std::string id;
+    {
+        const Device device(options_);
+        id = device.Id();
+        Prefs().SetInt("quality", 30);
+        Prefs().SetFloat("music", 1);
+        Prefs().SetString("name", "游 客");
+    }
+    {
+        const Device device(options_);
+        EXPECT_EQ(Prefs().GetInt("quality", 60), 30);
+        EXPECT_EQ(Prefs().GetFloat("music"), 1);
+        EXPECT_EQ(Prefs().GetString("name"), "游 客");
+        EXPECT_EQ(Prefs().GetInt("music", 5), 5);
+        Prefs().DeleteAll();
+    }
+    {
+        const Device device(options_);
+        EXPECT_FALSE(Prefs().HasKey("quality"));
+        EXPECT_EQ(device.Id(), id);
+    }
+    EXPECT_NE(Device({.data_dir = folder_ / "other"}).Id(), id);
+}
+
+TEST_F(DeviceTest, SavesPreferencesWhileRunningAndOutlivesADamagedFile) {
+    SaveFile(folder_ / "preferences.json", R"({"ints":{"quality":3)");
+    Device device(options_);
+    EXPECT_FALSE(Prefs().HasKey("quality"));
+    for (const int quality : {30, 60}) {
+        Prefs().SetInt("quality", quality);
+        device.Poll(1);
+        EXPECT_EQ(Preferences(folder_ / "preferences.json").GetInt("quality"), quality);
+    }
+}
+
+TEST_F(DeviceTest, FindsItsFolderByTheXdgRules) {
+    const ScopedEnvironment home("HOME", folder_.Path());
+    for (const auto& [data_home, expected] : {std::pair{folder_ / "data", folder_ / "data/spinwright"},
+                                              {"relative", folder_ / ".local/share/spinwright"}}) {
+        const ScopedEnvironment data("XDG_DATA_HOME", data_home);
+        const Device device;
+        EXPECT_EQ(DataFolder(), expected);
+    }
+}
+
+TEST_F(DeviceTest, LaysTheChosenSettingsFileOverTheDefaults) {
+    SaveFile(folder_ / "settings.json", R"({"server_host":"example.org","ad_platform":"ios"})");
+    SaveFile(folder_ / "other.json", R"({"server_port":9000})");
+    {
+        const Device device(options_);
+        EXPECT_EQ(Settings().server_host, "example.org");
+        EXPECT_EQ(Settings().server_port, 8080);
+        EXPECT_EQ(Settings().ad_platform, AdPlatform::Ios);
+    }
+    const Device device({folder_.Path(), folder_ / "other.json"});
+    EXPECT_EQ(Settings().server_host, "");
+    EXPECT_EQ(Settings().server_port, 9000);
+}
+
+TEST_F(DeviceTest, RefusesBadSettingsInOneLine) {
+    ExpectRefusal({folder_.Path(), folder_ / "absent.json"}, "no settings file");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\n\"server_host\":", "malformed"},        {"[]", "one JSON object"},
+        {R"({"sever\nhost":"x"})", "no setting"},    {R"({"server_port":70000})", "server_port"},
+        {R"({"sign_prefix":12345})", "sign_prefix"}, {R"({"ad_platform":"web"})", "ad_platform"},
+    };
+    for (const auto& [text, reason] : cases) {
+        SaveFile(folder_ / "settings.json", text);
+        ExpectRefusal(options_, reason);
+    }
+}
+
+TEST_F(DeviceTest, RefusesAFolderThatItCannotUse) {
+    {
+        const FolderLock other_game(folder_.Path());
+        ExpectRefusal(options_, "Another game");
+    }
+    SaveFile(folder_ / "device_id", "");
+    ExpectRefusal(options_, "device id");
+    ExpectRefusal({.data_dir = folder_ / "device_id/below a file"}, "Cannot write to the data folder");
+}
+
+TEST_F(DeviceTest, SendsQueuedUploadsBeforeItGoes) {
+    const TestServer server([](const TestServer::Request&) { return TestServer::Reply{}; });
+    {
+        const Device device(options_);
+        for (const char* target : {"/1", "/2", "/3"}) Http().Get(server.Url(target), {}, "profile");
+    }
+    EXPECT_THAT(server.Handled(), ElementsAre("/1", "/2", "/3"));
+}
+
+TEST_F(DeviceTest, OpensOnlyWebAddresses) {
+    Device device(options_);
+    std::vector<std::string> opened;
+    device.SetUrlOpener([&](const std::string& url) { return opened.emplace_back(url), true; });
+    for (const char* url :
+         {"", "file:///etc/passwd", "--help", "javascript:http://", "http://a.org/ b", "http://a\n"}) {
+        EXPECT_FALSE(device.OpenUrl(url)) << url;
+    }
+    EXPECT_TRUE(device.OpenUrl("https://example.org/store?id=1&b=2"));
+    EXPECT_THAT(opened, ElementsAre("https://example.org/store?id=1&b=2"));
+}
+
+}  // namespace
+}  // namespace spinwright::platform

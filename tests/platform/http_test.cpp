@@ -1,0 +1,149 @@
+#include "platform/http.h"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/scoped_environment.h"
+#include "platform/temporary_folder.h"
+#include "platform/test_server.h"
+
+namespace spinwright::platform {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Reply = TestServer::Reply;
+using Request = TestServer::Request;
+
+// Long enough for a loaded machine.
+const HttpOptions kPatient = {.timeout = 60s, .blocking_timeout = 60s};
+
+Reply Echo(const Request& request) {
+    if (request.target == "/missing") return {"nothing here", 404};
+    if (request.target == "/huge") return {std::string(17 << 20, 'x')};
+    return {request.target + request.body};
+}
+
+void Drain(HttpClient& http) {
+    while (http.InFlight() > 0) {
+        http.WaitForActivity(1000);
+        http.Poll();
+    }
+}
+
+TEST(Http, CallsBackOnlyInPollAndSurvivesAThrowingCallback) {
+    const TestServer server(Echo);
+    const ScopedEnvironment proxy("http_proxy", "http://127.0.0.1:1");
+    const ScopedEnvironment no_exceptions("no_proxy", "example.invalid");
+    int faults = 0;
+    const Log::Subscription log(
+        [&](Log::Level level, std::string_view) { faults += level == Log::Level::Fault; });
+    HttpClient http(kPatient);
+    std::vector<std::string> bodies;
+    const auto keep = [&](const HttpResponse& response) { bodies.push_back(response.body); };
+
+    http.Get(server.Url("/throws"), [](const HttpResponse&) { throw std::runtime_error("on purpose"); });
+    http.Get(server.Url("/first?a=b+%e6"), [&](const HttpResponse& response) {
+        keep(response);
+        http.Get(server.Url("/chained"), keep);
+        keep(http.GetBlocking(server.Url("/blocking")));
+    });
+    http.Get(server.Url("/second"), keep);
+    while (http.Unanswered() > 0) http.WaitForActivity(1000);
+    EXPECT_EQ(http.InFlight(), 3);
+    EXPECT_TRUE(bodies.empty());
+
+    Drain(http);
+    EXPECT_THAT(bodies, ElementsAre("/first?a=b+%e6", "/blocking", "/second", "/chained"));
+    EXPECT_EQ(faults, 1);
+}
+
+TEST(Http, ReportsEveryFailureAndGoesOnWithTheKey) {
+    const TestServer server(Echo);
+    HttpClient http(kPatient);
+    std::vector<HttpResponse> responses;
+    for (const std::string& url : {server.Url("/missing"), server.Url("/huge"), "http://127.0.0.1:1/"s,
+                                   "file:///etc/passwd"s, "http://no address/"s, ""s, server.Url("/fine")}) {
+        http.Get(
+            url, [&](const HttpResponse& response) { responses.push_back(response); }, "key");
+    }
+    Drain(http);
+
+    ASSERT_EQ(responses.size(), 7u);
+    EXPECT_EQ(responses[0].status, 404);
+    for (std::size_t i = 0; i < responses.size(); ++i) EXPECT_EQ(responses[i].Ok(), i == 6) << i;
+}
+
+TEST(Http, HoldsBackOnlyTheUploadsOfTheSameKey) {
+    std::latch gate(1);
+    const TestServer server([&](const Request& request) {
+        if (request.target == "/gold=1") gate.wait();
+        return Reply{};
+    });
+    HttpClient http(kPatient);
+    for (const char* target : {"/gold=1", "/gold=2", "/gold=3"}) http.Get(server.Url(target), {}, "profile");
+    http.Get(server.Url("/skins"), {}, "skins");
+    while (http.Unanswered() > 3) http.WaitForActivity(1000);
+    EXPECT_FALSE(http.FinishUploads(50ms));
+
+    gate.count_down();
+    EXPECT_TRUE(http.FinishUploads(60s));
+    EXPECT_THAT(server.Handled(), ElementsAre("/skins", "/gold=1", "/gold=2", "/gold=3"));
+}
+
+TEST(Http, GivesUpOnASilentServer) {
+    std::latch gate(1);
+    const TestServer server([&](const Request&) {
+        gate.wait();
+        return Reply{};
+    });
+    HttpClient http({.timeout = 100ms, .blocking_timeout = 50ms});
+    HttpResponse late;
+    http.Get(server.Url("/"), [&](const HttpResponse& response) { late = response; });
+    EXPECT_THAT(http.GetBlocking(server.Url("/")).error, testing::ContainsRegex("[Tt]ime"));
+    Drain(http);
+    EXPECT_THAT(late.error, testing::ContainsRegex("[Tt]ime"));
+    gate.count_down();
+}
+
+TEST(Http, PostsAFormWithAFile) {
+    const TestServer server(Echo);
+    HttpClient http(kPatient);
+    std::string body;
+    http.PostForm(server.Url("/"), {{"fileName", "a\0b"s, "top.bytes"}, {"type", "2"}},
+                  [&](const HttpResponse& response) { body = response.body; });
+    Drain(http);
+    EXPECT_THAT(body, HasSubstr(R"(name="fileName"; filename="top.bytes")"));
+    EXPECT_THAT(body, HasSubstr("\r\n\r\na\0b\r\n"s));
+    EXPECT_THAT(body, HasSubstr("name=\"type\"\r\n\r\n2\r\n"));
+}
+
+TEST(Http, ChecksTheCertificateAndItsName) {
+    const TestCertificate tls;
+    const TestServer server(Echo, tls);
+    const TemporaryFolder folder;
+    SaveFile(folder / "ca.pem", tls.certificate);
+    HttpOptions trusting = kPatient;
+    trusting.ca_file = [&] { return (folder / "ca.pem").string(); };
+
+    EXPECT_EQ(HttpClient(trusting).GetBlocking(server.Url("/version")).body, "/version");
+    EXPECT_THAT(HttpClient(kPatient).GetBlocking(server.Url("/version")).error, HasSubstr("certificate"));
+    EXPECT_THAT(HttpClient(trusting).GetBlocking("https://127.0.0.1:" + std::to_string(server.Port())).error,
+                HasSubstr("certificate"));
+}
+
+TEST(Url, EncodesTheReservedMarksAndDecodesEveryByte) {
+    EXPECT_EQ(UrlEncode("{\"木\":100%+1} -_.~*()\n"), "%7b%22%e6%9c%a8%22%3a100%25%2b1%7d+-_.~*()%0a");
+    std::string every_byte;
+    for (int byte = 0; byte < 256; ++byte) every_byte += static_cast<char>(byte);
+    EXPECT_EQ(UrlDecode(UrlEncode(every_byte)), every_byte);
+    EXPECT_EQ(UrlDecode("%4A%zz%-1%4g 100%4"), "J%zz%-1%4g 100%4");
+}
+
+}  // namespace
+}  // namespace spinwright::platform

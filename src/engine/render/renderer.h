@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/drawable.h"
+
+// A frame is drawn into an anti-aliased target as large as the window, so viewports and scissors are in
+// window pixels. Between these calls the viewport is Screen::Viewport().
+namespace spinwright::render {
+
+// The engine's own calls, in this order; the canvas draws before EndFrame.
+void BeginFrame();
+void DrawCameras();
+void EndFrame();
+
+// Draws models inside a widget: in studio light, faded by `opacity`, within the current scissor and
+// with depth of their own. The matrix looks along +z and takes the world to the viewport's clip space.
+// Afterwards depth test and culling are off and blending is on, for premultiplied alpha; the program,
+// vertex array and textures are left changed.
+void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_projection, float opacity = 1);
+
+// The draw calls since BeginFrame. Mesh::Draw counts itself.
+int DrawCallCount();
+void CountDrawCall();
+
+}  // namespace spinwright::render

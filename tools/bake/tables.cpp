@@ -71,7 +71,9 @@ Json ReadGlue(int id, Line& line) {
 }
 
 Json ReadBox(int id, Line& line) {
-    Json row = {{"ID", id}, {"typeString", line.Word("the kind")}, {"Name", line.Word("the name")}};
+    constexpr std::array kKinds = {"Common", "Rare", "Epic", "Legend"};
+    const char* kind = kKinds[line.Choice({kKinds[0], kKinds[1], kKinds[2], kKinds[3]})];
+    Json row = {{"ID", id}, {"typeString", kind}, {"Name", line.Word("the name")}};
     row["LockTime"] = 60 * line.Number("the lock time", 0, kLargestAmount);
     for (int rarity = 0; rarity < 4; ++rarity) row["Probability"].push_back(line.Number("a weight", 0, 1));
     const int least = line.Integer("the least gold", 0, kLargestAmount);

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/running_task.h"
@@ -64,6 +65,7 @@ void Engine::Step(float seconds) {
 
     while (GameTime::NextFixedStep()) {
         world.RunFixedStep();
+        Physics::ReportTriggerContacts();
     }
     Guarded("a device callback", [] { platform::Device::Current().Poll(GameTime::Delta()); });
 

@@ -1,8 +1,8 @@
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/bullet.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/instances.h"
-
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 namespace spinwright::Physics {
 namespace {
@@ -33,10 +33,12 @@ std::optional<Stretch> StretchNear(const Bounds& bounds, const Ray& ray, float r
 
 std::optional<Hit> CastRay(Collider& collider, const Ray& ray, Stretch stretch) {
     btCollisionObject& body = collider.Body();
-    const btTransform from = BulletPlacement(ray.At(stretch.start)), to = BulletPlacement(ray.At(stretch.end));
+    const btTransform from = BulletPlacement(ray.At(stretch.start)),
+                      to = BulletPlacement(ray.At(stretch.end));
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
     result.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    btCollisionWorld::rayTestSingle(from, to, &body, body.getCollisionShape(), body.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(from, to, &body, body.getCollisionShape(), body.getWorldTransform(),
+                                    result);
     if (!result.hasHit() || result.m_closestHitFraction <= 0) return std::nullopt;
     return Hit{&collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
                stretch.At(result.m_closestHitFraction)};
@@ -45,10 +47,11 @@ std::optional<Hit> CastRay(Collider& collider, const Ray& ray, Stretch stretch) 
 std::optional<Hit> CastSphere(Collider& collider, const Ray& ray, float radius, Stretch stretch) {
     btCollisionObject& body = collider.Body();
     const btSphereShape sphere(radius);
-    const btTransform from = BulletPlacement(ray.At(stretch.start)), to = BulletPlacement(ray.At(stretch.end));
+    const btTransform from = BulletPlacement(ray.At(stretch.start)),
+                      to = BulletPlacement(ray.At(stretch.end));
     btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::objectQuerySingle(&sphere, from, to, &body, body.getCollisionShape(), body.getWorldTransform(),
-                                        result, 0);
+    btCollisionWorld::objectQuerySingle(&sphere, from, to, &body, body.getCollisionShape(),
+                                        body.getWorldTransform(), result, 0);
     if (!result.hasHit() || result.m_closestHitFraction <= 0) return std::nullopt;
     return Hit{&collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
                stretch.At(result.m_closestHitFraction)};
@@ -73,7 +76,8 @@ std::vector<Hit> SphereCastAll(const Ray& ray, float radius, float length) {
     for (Collider* collider : Instances<Collider>::All()) {
         const auto stretch = StretchNear(collider->WorldBounds(), unit, radius, length);
         if (!stretch) continue;
-        const auto hit = radius > 0 ? CastSphere(*collider, unit, radius, *stretch) : CastRay(*collider, unit, *stretch);
+        const auto hit =
+            radius > 0 ? CastSphere(*collider, unit, radius, *stretch) : CastRay(*collider, unit, *stretch);
         if (hit) hits.push_back(*hit);
     }
     std::ranges::stable_sort(hits, {}, &Hit::distance);

@@ -60,7 +60,8 @@ Bounds CapsuleCollider::LocalBounds() const {
 
 void CapsuleCollider::MakeShape(Shape& shape, Vec3 scale) const {
     const float scaled_radius = radius * std::max(scale.x, scale.z);
-    shape.geometry = std::make_unique<btCapsuleShape>(scaled_radius, std::max(0.0f, height * scale.y - 2 * scaled_radius));
+    shape.geometry =
+        std::make_unique<btCapsuleShape>(scaled_radius, std::max(0.0f, height * scale.y - 2 * scaled_radius));
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> triangles) {

@@ -41,7 +41,9 @@ private:
 
 class BoxCollider final : public Collider {
 public:
-    explicit BoxCollider(Vec3 box_size = Vec3(1), Vec3 box_center = Vec3(0)) : size(box_size) { center = box_center; }
+    explicit BoxCollider(Vec3 box_size = Vec3(1), Vec3 box_center = Vec3(0)) : size(box_size) {
+        center = box_center;
+    }
 
     Vec3 size;
 

@@ -66,7 +66,9 @@ class ZelvoSDK::RewardVideoAdListener : public platform::AdLoadListener {
 public:
     explicit RewardVideoAdListener(ZelvoSDK& client) : client_(client) {}
 
-    void OnError(int /*code*/, const std::string& message) override { Log::Error("OnRewardError: {}", message); }
+    void OnError(int /*code*/, const std::string& message) override {
+        Log::Error("OnRewardError: {}", message);
+    }
 
     void OnRewardVideoAdLoad(std::shared_ptr<platform::RewardVideoAd> ad) override {
         Log::Info("OnRewardVideoAdLoad");

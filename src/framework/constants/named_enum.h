@@ -8,9 +8,11 @@
 #include "engine/core/random.h"
 
 // Declares an enumeration, counted from 0, whose members' names are known at run time.
-#define SPINWRIGHT_NAMED_ENUM(Name, ...) \
-    enum class Name { __VA_ARGS__ };     \
-    constexpr std::string_view MemberListOf(Name) { return #__VA_ARGS__; }
+#define SPINWRIGHT_NAMED_ENUM(Name, ...)            \
+    enum class Name { __VA_ARGS__ };                \
+    constexpr std::string_view MemberListOf(Name) { \
+        return #__VA_ARGS__;                        \
+    }
 
 namespace spinwright {
 
@@ -35,7 +37,7 @@ int GetEnumLength() {
 template <class Enum>
 std::vector<Enum> GetEnumValues() {
     std::vector<Enum> values(GetEnumLength<Enum>());
-    for (int next = 0; Enum& value : values) value = static_cast<Enum>(next++);
+    for (int next = 0; Enum & value : values) value = static_cast<Enum>(next++);
     return values;
 }
 

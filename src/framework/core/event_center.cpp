@@ -23,8 +23,9 @@ void Add(EventCode code, Handler handler) {
     Table& table = PerRun<Table>();
     const auto entry = table.find(code);
     if (entry != table.end() && TypeOf(*entry) != handler.callback.type()) {
-        throw std::logic_error(fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
-                                           NameOf(code), TypeName(TypeOf(*entry)), TypeName(handler.callback.type())));
+        throw std::logic_error(
+            fmt::format("尝试为事件{0}添加不同类型的委托，当前事件所对应的委托是{1}，要添加的委托类型为{2}",
+                        NameOf(code), TypeName(TypeOf(*entry)), TypeName(handler.callback.type())));
     }
     table[code].push_back(std::move(handler));
 }
@@ -32,10 +33,12 @@ void Add(EventCode code, Handler handler) {
 void Remove(EventCode code, const Handler& handler) {
     Table& table = PerRun<Table>();
     const auto entry = table.find(code);
-    if (entry == table.end()) throw std::logic_error(fmt::format("移除监听错误：没有事件码{0}", NameOf(code)));
+    if (entry == table.end())
+        throw std::logic_error(fmt::format("移除监听错误：没有事件码{0}", NameOf(code)));
     if (TypeOf(*entry) != handler.callback.type()) {
-        throw std::logic_error(fmt::format("移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
-                                           NameOf(code), TypeName(TypeOf(*entry)), TypeName(handler.callback.type())));
+        throw std::logic_error(fmt::format(
+            "移除监听错误：尝试为事件{0}移除不同类型的委托，当前委托类型为{1}，要移除的委托类型为{2}",
+            NameOf(code), TypeName(TypeOf(*entry)), TypeName(handler.callback.type())));
     }
     auto& handlers = entry->second;
     const auto last = std::find_if(handlers.rbegin(), handlers.rend(), [&](const Handler& held) {

@@ -32,7 +32,9 @@ struct Handler {
 
     template <class Object, class Operation>
     Handler(const Object* target, Operation member, std::any call)
-        : object(target), operation(reinterpret_cast<const char*>(&member), sizeof member), callback(std::move(call)) {}
+        : object(target),
+          operation(reinterpret_cast<const char*>(&member), sizeof member),
+          callback(std::move(call)) {}
 };
 
 void Add(EventCode code, Handler handler);

@@ -48,7 +48,8 @@ public:
 
 protected:
     Singleton() {
-        if (PerRun<Slot>().instance) Log::Error("This {}Singleton Instance is not null!!!", TypeName(typeid(T)));
+        if (PerRun<Slot>().instance)
+            Log::Error("This {}Singleton Instance is not null!!!", TypeName(typeid(T)));
     }
     ~Singleton() = default;
 

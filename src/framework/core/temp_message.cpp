@@ -35,7 +35,8 @@ std::any Get(std::string_view key) {
 }
 
 void LogWrongType(std::string_view key, const std::type_info& stored, const std::type_info& wanted) {
-    Log::Error("TempMessage Key值为{0} 对应类型为{1} 但是获取类型为{2}", key, TypeName(stored), TypeName(wanted));
+    Log::Error("TempMessage Key值为{0} 对应类型为{1} 但是获取类型为{2}", key, TypeName(stored),
+               TypeName(wanted));
 }
 
 }  // namespace spinwright::TempMessage

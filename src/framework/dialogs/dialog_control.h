@@ -16,14 +16,16 @@ public:
     using Action = std::function<void()>;
 
     // The zero colour means white. Failures are kRed.
-    void CreateToast(const std::string& content, Color color = kClear, UToastPosition position = UToastPosition::Top);
+    void CreateToast(const std::string& content, Color color = kClear,
+                     UToastPosition position = UToastPosition::Top);
 
     // Shows the dialog that CustomDialogDifine describes, in place of one that is open.
     void ShowDialog();
     void ShowCustomDilaog(const std::string& content, const std::string& title, DialogResult type,
                           Action confirmAction, Action cancelAction);
     // A dialog with one button; any other mode shows nothing.
-    void ShowCustomDilaog(const std::string& content, const std::string& title, DialogResult type, Action action);
+    void ShowCustomDilaog(const std::string& content, const std::string& title, DialogResult type,
+                          Action action);
     // A dialog with no button, which any key or touch closes.
     void ShowCustomDilaog(const std::string& content, const std::string& title);
 

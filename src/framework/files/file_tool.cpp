@@ -28,7 +28,8 @@ void WriteFile(const std::string& text, const std::string& path, const std::stri
     platform::SaveFile(path + extension, text);
 }
 
-void WriteFile(const std::string& text, const std::string& folder, const std::string& name, const std::string& extension) {
+void WriteFile(const std::string& text, const std::string& folder, const std::string& name,
+               const std::string& extension) {
     WriteFile(text, folder + "/" + name, extension);
 }
 
@@ -44,7 +45,8 @@ void CopyDataToFile(const Text& text, const std::string& path, const std::string
     if (text) WriteFile(*text, path, extension);
 }
 
-void CopyDataToFile(const Text& text, const std::string& folder, const std::string& name, const std::string& extension) {
+void CopyDataToFile(const Text& text, const std::string& folder, const std::string& name,
+                    const std::string& extension) {
     CopyDataToFile(text, folder + "/" + name, extension);
 }
 
@@ -52,8 +54,9 @@ void CopyFile(const std::string& source, const std::string& target, const std::s
     CopyDataToFile(ReadFile(source, extension), target, extension);
 }
 
-void CopyFile(const std::string& source_folder, const std::string& source_name, const std::string& target_folder,
-              const std::string& target_name, const std::string& extension) {
+void CopyFile(const std::string& source_folder, const std::string& source_name,
+              const std::string& target_folder, const std::string& target_name,
+              const std::string& extension) {
     CopyFile(source_folder + "/" + source_name, target_folder + "/" + target_name, extension);
 }
 

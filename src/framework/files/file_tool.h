@@ -16,7 +16,8 @@ void CreateDirectory(const std::string& path, bool path_is_file);
 void CreateFile(const std::string& file);
 
 void WriteFile(const std::string& text, const std::string& path, const std::string& extension = {});
-void WriteFile(const std::string& text, const std::string& folder, const std::string& name, const std::string& extension);
+void WriteFile(const std::string& text, const std::string& folder, const std::string& name,
+               const std::string& extension);
 
 // Nothing when there is no such file.
 Text ReadFile(const std::string& path, const std::string& extension = {});
@@ -24,11 +25,12 @@ Text ReadFile(const std::string& folder, const std::string& name, const std::str
 
 // Writes the text if there is one.
 void CopyDataToFile(const Text& text, const std::string& path, const std::string& extension = {});
-void CopyDataToFile(const Text& text, const std::string& folder, const std::string& name, const std::string& extension);
+void CopyDataToFile(const Text& text, const std::string& folder, const std::string& name,
+                    const std::string& extension);
 
 void CopyFile(const std::string& source, const std::string& target, const std::string& extension = {});
-void CopyFile(const std::string& source_folder, const std::string& source_name, const std::string& target_folder,
-              const std::string& target_name, const std::string& extension);
+void CopyFile(const std::string& source_folder, const std::string& source_name,
+              const std::string& target_folder, const std::string& target_name, const std::string& extension);
 // Copies the whole tree, replacing files of the same name.
 void CopyDirectory(const std::string& source, const std::string& target);
 

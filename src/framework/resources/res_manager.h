@@ -41,7 +41,8 @@ private:
 
     std::shared_ptr<void> Cached(const Resources::Kind& kind, const std::string& path);
     std::shared_ptr<void> GetRes(const Resources::Kind& kind, const std::string& path);
-    std::shared_ptr<void> GetReses(const Resources::Kind& kind, const std::string& folder, const std::string& name);
+    std::shared_ptr<void> GetReses(const Resources::Kind& kind, const std::string& folder,
+                                   const std::string& name);
 
     std::map<std::string, Asset> resTable;
     std::map<std::string, std::shared_ptr<Template>> resDic;

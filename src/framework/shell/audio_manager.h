@@ -16,7 +16,9 @@ public:
     void PlayBGM(const std::string& name);
     void StopBGM();
     void PlayClipAudio(const std::string& path);
-    void PlayClipAudio(const std::string& folder, const std::string& name) { PlayClipAudio(folder + "/" + name); }
+    void PlayClipAudio(const std::string& folder, const std::string& name) {
+        PlayClipAudio(folder + "/" + name);
+    }
     // Does nothing while a looping effect plays.
     void PlayCuttingAudio(const std::string& path);
     void StopNormalAudio();

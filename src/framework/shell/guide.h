@@ -5,7 +5,14 @@
 namespace spinwright {
 
 // The steps of the tutorial. The overlay's template decides their order.
-SPINWRIGHT_NAMED_ENUM(GuideStepName, StartGenerateGyro, SelectSkin_1, SelectDesign_1, Tip_Expend_SkinOrDesign, Tip_Switch_SkinOrDesign, ClickBtnToGenerateGyro, TipMoveCut, TipCutUIInfo, TipHideDesign, TipHideShakc, TipNextCom, TipStartGenerateGyroSelf, TipComplete, TipAttribute, TipDurability, ModifyGyroName, TipCompleteRadar, CompleteView_ToMainScene, IntoBattle, Battle_ClickStand, Battle_SelectGyro, Battle_OkBtn, Battle_StartGame, Accounting_GetBox, Accounting_GetCoin, Accounting_Durability, Accounting_ReturnMainScene, MainScene_SelectBox, OpenBoxTip_1, OpenBoxTip_2, CloseAwardUI, MatchResult_UserInfo, MatchResult_EnemyInfo, MatchResult_StartGame)
+SPINWRIGHT_NAMED_ENUM(GuideStepName, StartGenerateGyro, SelectSkin_1, SelectDesign_1, Tip_Expend_SkinOrDesign,
+                      Tip_Switch_SkinOrDesign, ClickBtnToGenerateGyro, TipMoveCut, TipCutUIInfo,
+                      TipHideDesign, TipHideShakc, TipNextCom, TipStartGenerateGyroSelf, TipComplete,
+                      TipAttribute, TipDurability, ModifyGyroName, TipCompleteRadar, CompleteView_ToMainScene,
+                      IntoBattle, Battle_ClickStand, Battle_SelectGyro, Battle_OkBtn, Battle_StartGame,
+                      Accounting_GetBox, Accounting_GetCoin, Accounting_Durability,
+                      Accounting_ReturnMainScene, MainScene_SelectBox, OpenBoxTip_1, OpenBoxTip_2,
+                      CloseAwardUI, MatchResult_UserInfo, MatchResult_EnemyInfo, MatchResult_StartGame)
 
 namespace GuideConst {
 // True while the tutorial runs.

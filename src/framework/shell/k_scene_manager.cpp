@@ -51,7 +51,8 @@ void KSceneManager::DisposeRes() {
 Task KSceneManager::LoadSceneAsync(std::string scene) {
     const auto loading = Scenes::LoadAsync(scene);
     loading->allow_activation = false;
-    UIManager::Instance().Open(AssetsPath::ResPath::COMMON_UI_RES, AssetsName::UIViewName::UI_ASYNLOADING_VIEW);
+    UIManager::Instance().Open(AssetsPath::ResPath::COMMON_UI_RES,
+                               AssetsName::UIViewName::UI_ASYNLOADING_VIEW);
     for (bool ready = false; !ready;) {
         ready = loading->progress >= Scenes::Loading::kReady;
         EventCenter::Broadcast(EventCode::UPDATE_ASYNLOADING);
@@ -59,7 +60,8 @@ Task KSceneManager::LoadSceneAsync(std::string scene) {
     }
     loading->allow_activation = true;
     co_await Seconds{kSettleSeconds};
-    UIManager::Instance().Close(AssetsPath::ResPath::COMMON_UI_RES, AssetsName::UIViewName::UI_ASYNLOADING_VIEW);
+    UIManager::Instance().Close(AssetsPath::ResPath::COMMON_UI_RES,
+                                AssetsName::UIViewName::UI_ASYNLOADING_VIEW);
 }
 
 }  // namespace spinwright

@@ -1,0 +1,121 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/per_run.h"
+#include "engine/core/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/frame_target.h"
+#include "engine/render/pass.h"
+#include "engine/scene/instances.h"
+
+namespace spinwright::render {
+namespace {
+
+struct Frame {
+    FrameTarget target;
+    std::shared_ptr<Material> line_material = Material::Unlit();
+    int draw_calls = 0;
+    bool depth_is_clear = false;
+};
+
+void ClearDepth() {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void PaintBackground(Color color) {
+    // The frame starts out black.
+    if (color == kBlack) return;
+    const Screen::PixelArea area = Screen::Viewport();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void RestoreFlatState() {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// Returns false when the camera had nothing to draw and left the sky to the next one.
+bool DrawCamera(const Camera& camera, const Material* sky, bool is_last) {
+    Frame& frame = PerRun<Frame>();
+    const Viewpoint viewpoint = camera.View();
+    Pass pass(viewpoint, Lighting::At(viewpoint.position));
+    for (Drawable* drawable : Instances<Drawable>::All()) {
+        if (camera.Sees(drawable->Object().Layer())) pass.Add(*drawable);
+    }
+    const Mesh lines = DebugLineGeometry(viewpoint);
+    if (camera.Sees(0)) pass.Add(lines, *frame.line_material, Mat4(1));
+    if (pass.IsEmpty() && !camera.after_render && !(sky && is_last)) return false;
+
+    if (!std::exchange(frame.depth_is_clear, false)) ClearDepth();
+    pass.Draw(sky);
+    if (camera.after_render) frame.target.Filter(*camera.after_render, camera.after_render_size);
+    return true;
+}
+
+void DrawStack(const Camera& base) {
+    std::vector<const Camera*> cameras{&base};
+    for (const Ref<Camera>& overlay : base.stack) {
+        if (overlay && overlay->IsRunning()) cameras.push_back(overlay.Get());
+    }
+    const Material* sky = base.skybox.get();
+    if (!sky) PaintBackground(base.background);
+    // The sky waits for the first camera that sees something, so that only its visible part is shaded.
+    for (const Camera* camera : cameras) {
+        if (DrawCamera(*camera, sky, camera == cameras.back())) sky = nullptr;
+    }
+}
+
+}  // namespace
+
+void BeginFrame() {
+    Frame& frame = PerRun<Frame>();
+    frame.draw_calls = 0;
+    frame.target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    frame.depth_is_clear = true;
+}
+
+void DrawCameras() {
+    for (const Camera* camera : Instances<Camera>::All()) {
+        if (camera->render_type == Camera::RenderType::Base) DrawStack(*camera);
+    }
+    RestoreFlatState();
+}
+
+void EndFrame() {
+    PerRun<Frame>().target.Present();
+}
+
+void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_projection, float opacity) {
+    Pass pass({.view_projection = view_projection}, LightRig{}, opacity);
+    for (Drawable* drawable : drawables) {
+        if (drawable->IsRunning()) pass.Add(*drawable);
+    }
+    if (!pass.IsEmpty()) {
+        ClearDepth();
+        pass.Draw();
+    }
+    RestoreFlatState();
+}
+
+int DrawCallCount() {
+    return PerRun<Frame>().draw_calls;
+}
+
+void CountDrawCall() {
+    ++PerRun<Frame>().draw_calls;
+}
+
+}  // namespace spinwright::render

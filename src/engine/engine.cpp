@@ -15,6 +15,7 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/running_task.h"
@@ -82,6 +83,9 @@ void Engine::Step(float seconds) {
 }
 
 void Engine::Draw(bool finish) {
+    render::BeginFrame();
+    render::DrawCameras();
+    render::EndFrame();
     if (finish) glFinish();
 }
 

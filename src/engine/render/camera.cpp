@@ -29,7 +29,8 @@ Viewpoint Camera::View() const {
 }
 
 Vec2 Camera::HalfExtent(float distance) const {
-    const float half_height = orthographic ? orthographic_size : distance * std::tan(glm::radians(field_of_view) / 2);
+    const float half_height =
+        orthographic ? orthographic_size : distance * std::tan(glm::radians(field_of_view) / 2);
     return Screen::Size() / Screen::Size().y * half_height;
 }
 

@@ -36,7 +36,8 @@ Mesh DebugLineGeometry(const Viewpoint& viewpoint) {
     for (const auto& [expiry, line] : DueLines()) {
         const Vec3 center = (line.from + line.to) * 0.5f, sight = center - viewpoint.position;
         const Vec3 across = Normalized(glm::cross(line.to - line.from, sight));
-        ribbons.AddCard(center, line.to - center, across * glm::length(sight) * kHalfWidthPerDistance, line.color);
+        ribbons.AddCard(center, line.to - center, across * glm::length(sight) * kHalfWidthPerDistance,
+                        line.color);
     }
     return ribbons;
 }

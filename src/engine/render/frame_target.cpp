@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 #include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/render/mesh.h"

@@ -8,8 +8,9 @@ namespace spinwright {
 LightRig Lighting::At(Vec3 point) {
     const auto& all = Instances<Lighting>::All();
     if (all.empty()) return {};
-    const Lighting* nearest = std::ranges::min(
-        all, {}, [&](const Lighting* lighting) { return glm::distance(lighting->Object().Position(), point); });
+    const Lighting* nearest = std::ranges::min(all, {}, [&](const Lighting* lighting) {
+        return glm::distance(lighting->Object().Position(), point);
+    });
     const SceneObject& place = nearest->Object();
     LightRig rig = nearest->rig;
     rig.key.from = place.Rotation() * rig.key.from;

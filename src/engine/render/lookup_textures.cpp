@@ -15,7 +15,8 @@ constexpr int kSurroundingsSize = 96;
 
 // A bright pane around a direction; angles are radians of bearing and elevation.
 float Pane(Vec2 direction, Vec2 center, Vec2 half_size, float blur) {
-    const Vec2 inside = 1.0f - glm::smoothstep(half_size - blur, half_size + blur, glm::abs(direction - center));
+    const Vec2 inside =
+        1.0f - glm::smoothstep(half_size - blur, half_size + blur, glm::abs(direction - center));
     return inside.x * inside.y;
 }
 
@@ -36,14 +37,15 @@ Vec2 RoomLight(Vec3 toward, float blur) {
 void UploadSurroundings() {
     std::vector<Pixel> ball;
     for (int i = 0; i < kSurroundingsSize * kSurroundingsSize; ++i) {
-        const Vec2 spot = (Vec2(i % kSurroundingsSize, i / kSurroundingsSize) + 0.5f) * (2.0f / kSurroundingsSize) - 1.0f;
+        const Vec2 spot =
+            (Vec2(i % kSurroundingsSize, i / kSurroundingsSize) + 0.5f) * (2.0f / kSurroundingsSize) - 1.0f;
         const Vec3 normal = glm::normalize(Vec3(spot, std::sqrt(std::max(0.0f, 1 - glm::dot(spot, spot)))));
         const Vec3 toward = glm::reflect(-kForward, normal);
         const Vec2 sharp = RoomLight(toward, 0.08f), blurred = RoomLight(toward, 0.6f);
         ball.push_back(ToPixel({sharp.x, sharp.y, blurred.x, blurred.y}));
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSurroundingsSize, kSurroundingsSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 ball.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSurroundingsSize, kSurroundingsSize, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, ball.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

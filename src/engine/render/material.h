@@ -42,7 +42,7 @@ public:
     int queue = kOpaqueQueue;
 
     // Any other uniform, by its name in the shader. Every material of a shader has to set the same ones.
-    using Value = std::variant<float, Vec2, Vec3, Vec4, Color>;
+    using Value = std::variant<int, float, Vec2, Vec3, Vec4, Color>;
     void Set(const std::string& uniform, Value value) { values_[uniform] = value; }
     // Zero when it is not set, or is no float.
     float GetFloat(const std::string& uniform) const;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <utility>
 
 #include "engine/render/renderer.h"
 
@@ -90,7 +91,8 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     }
     for (const int index : other.triangles) triangles.push_back(first + index);
     // A mirror image would be inside out.
-    if (glm::determinant(turn) < 0) std::reverse(triangles.end() - std::ssize(other.triangles), triangles.end());
+    if (glm::determinant(turn) < 0)
+        std::reverse(triangles.end() - std::ssize(other.triangles), triangles.end());
     MarkChanged();
 }
 
@@ -102,21 +104,24 @@ void Mesh::Draw(int first_index, int index_count) const {
     const bool fresh = layout_.Create();
     glBindVertexArray(layout_.Id());
     if (fresh || !uploaded_) Upload();
-    glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first_index * sizeof(int)));
+    glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(first_index * sizeof(int)));
     render::CountDrawCall();
 }
 
 void Mesh::Upload() const {
     std::vector<Vertex> vertices(positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {positions[i], EntryOr(normals, i, kUp), EntryOr(uvs, i, Vec2(0)), EntryOr(colors, i, kWhite)};
+        vertices[i] = {positions[i], EntryOr(normals, i, kUp), EntryOr(uvs, i, Vec2(0)),
+                       EntryOr(colors, i, kWhite)};
     }
     vertex_buffer_.Create();
     index_buffer_.Create();
     glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer_.Id());
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer_.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles).size_bytes(), triangles.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(triangles).size_bytes(), triangles.data(),
+                 GL_DYNAMIC_DRAW);
     DescribeAttribute(0, 3, offsetof(Vertex, position));
     DescribeAttribute(1, 3, offsetof(Vertex, normal));
     DescribeAttribute(2, 2, offsetof(Vertex, uv));

@@ -2,7 +2,8 @@
 
 namespace spinwright {
 
-MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> surface) : mesh(std::move(shape)) {
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> shape, std::shared_ptr<Material> surface)
+    : mesh(std::move(shape)) {
     material = std::move(surface);
 }
 

@@ -41,9 +41,11 @@ void Pass::Add(Drawable& drawable) {
 }
 
 void Pass::Add(const Mesh& mesh, const Material& material, const Mat4& to_world, const Texture* texture) {
-    if (mesh.triangles.empty() || IsOutside(mesh.LocalBounds(), viewpoint_.view_projection * to_world)) return;
+    if (mesh.triangles.empty() || IsOutside(mesh.LocalBounds(), viewpoint_.view_projection * to_world))
+        return;
     const Vec3 center = TransformPoint(to_world, mesh.LocalBounds().Center());
-    items_.push_back({&mesh, &material, texture, to_world, glm::dot(center - viewpoint_.position, viewpoint_.forward)});
+    items_.push_back(
+        {&mesh, &material, texture, to_world, glm::dot(center - viewpoint_.position, viewpoint_.forward)});
 }
 
 void Pass::Draw(const Material* sky) {
@@ -52,7 +54,8 @@ void Pass::Draw(const Material* sky) {
         const int queue = item.material->queue;
         return std::pair(queue, queue < Material::kTransparentQueue ? item.distance : -item.distance);
     });
-    const auto blended = std::ranges::find_if(items_, [](const Item& item) { return !item.material->depth_write; });
+    const auto blended =
+        std::ranges::find_if(items_, [](const Item& item) { return !item.material->depth_write; });
     glDepthFunc(GL_LEQUAL);
     for (const Item& item : std::span(items_.begin(), blended)) DrawItem(item);
     if (sky && Apply(*sky)) {

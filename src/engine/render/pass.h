@@ -14,7 +14,8 @@ public:
 
     // Both leave out what lies outside the view.
     void Add(Drawable& drawable);
-    void Add(const Mesh& mesh, const Material& material, const Mat4& to_world, const Texture* texture = nullptr);
+    void Add(const Mesh& mesh, const Material& material, const Mat4& to_world,
+             const Texture* texture = nullptr);
     bool IsEmpty() const { return items_.empty(); }
 
     // The sky, if any, fills what the opaque things leave free.

@@ -13,7 +13,8 @@
 namespace spinwright {
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\nprecision highp sampler3D;\n";
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp sampler3D;\n";
 constexpr std::string_view kInclude = "#include \"";
 
 struct Library {
@@ -31,7 +32,8 @@ std::string ReadSource(const std::string& file) {
     std::string source;
     for (std::string line; std::getline(lines, line);) {
         const bool includes = line.starts_with(kInclude);
-        source += includes ? ReadSource(line.substr(kInclude.size(), line.rfind('"') - kInclude.size())) : line + '\n';
+        source += includes ? ReadSource(line.substr(kInclude.size(), line.rfind('"') - kInclude.size()))
+                           : line + '\n';
     }
     return source;
 }

@@ -34,8 +34,8 @@ Pixel ToPixel(Color color) {
 
 std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     int width = 0, height = 0, channels = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(stbi_load(file.c_str(), &width, &height, &channels, 4),
-                                                         stbi_image_free);
+    const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+        stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
     if (!rows) return nullptr;
     return std::make_shared<Texture>(width, height, FlipRows(rows.get(), width, height),
                                      TextureOptions{.mipmaps = true});
@@ -46,7 +46,8 @@ std::shared_ptr<Texture> Texture::Painted(int width, int height, const std::func
     std::vector<Pixel> pixels;
     pixels.reserve(static_cast<std::size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) pixels.push_back(ToPixel(paint((Vec2(x, y) + 0.5f) / Vec2(width, height))));
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(ToPixel(paint((Vec2(x, y) + 0.5f) / Vec2(width, height))));
     }
     return std::make_shared<Texture>(width, height, std::move(pixels), options);
 }
@@ -56,7 +57,8 @@ const std::shared_ptr<Texture>& Texture::White() {
 }
 
 Texture::Texture(int width, int height, Color fill, TextureOptions options)
-    : Texture(width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height, ToPixel(fill)), options) {}
+    : Texture(width, height, std::vector<Pixel>(static_cast<std::size_t>(width) * height, ToPixel(fill)),
+              options) {}
 
 Texture::Texture(int width, int height, std::vector<Pixel> pixels, TextureOptions options)
     : width_(width), height_(height), pixels_(std::move(pixels)), options_(options) {
@@ -66,7 +68,8 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels, TextureOption
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    const Vec4 value = Vec4(pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)]) / 255.0f;
+    const Vec4 value =
+        Vec4(pixels_[std::clamp(y, 0, height_ - 1) * width_ + std::clamp(x, 0, width_ - 1)]) / 255.0f;
     return {value.r, value.g, value.b, value.a};
 }
 
@@ -96,7 +99,8 @@ void Texture::Bind(int unit) const {
     if (fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         // Blending two mipmap levels would double the cost of every sample on a software renderer.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
             glTexParameteri(GL_TEXTURE_2D, axis, options_.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         }
@@ -104,10 +108,11 @@ void Texture::Bind(int unit) const {
         end_stale_row_ = height_;
     }
     if (end_stale_row_ > first_stale_row_) {
-        std::vector<Pixel> rows(pixels_.begin() + first_stale_row_ * width_, pixels_.begin() + end_stale_row_ * width_);
+        std::vector<Pixel> rows(pixels_.begin() + first_stale_row_ * width_,
+                                pixels_.begin() + end_stale_row_ * width_);
         std::ranges::transform(rows, rows.begin(), Premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_stale_row_, width_, end_stale_row_ - first_stale_row_, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rows.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first_stale_row_, width_, end_stale_row_ - first_stale_row_,
+                        GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         if (options_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     }
     first_stale_row_ = end_stale_row_ = 0;

@@ -38,13 +38,14 @@ void ParticleEmitter::Emit(int count) {
     const auto draw = [this](Vec2 range) { return random_.Range(range.x, range.y); };
     for (count = std::min(count, kMostParticles - ParticleCount()); count > 0; --count) {
         const Vec3 heading = DirectionInCone(random_, settings.direction, settings.spread);
-        Particle particle{.position = Vec3{draw({-1, 1}), draw({-1, 1}), draw({-1, 1})} * settings.half_extent,
-                          .velocity = heading * draw(settings.speed),
-                          .color = Lerp(settings.color, settings.other_color, random_.Value()),
-                          .size = draw(settings.size),
-                          .angle = settings.spin == Vec2(0) ? 0 : draw({0, 360}),
-                          .spin = draw(settings.spin),
-                          .lifetime = std::max(draw(settings.lifetime), 0.001f)};
+        Particle particle{
+            .position = Vec3{draw({-1, 1}), draw({-1, 1}), draw({-1, 1})} * settings.half_extent,
+            .velocity = heading * draw(settings.speed),
+            .color = Lerp(settings.color, settings.other_color, random_.Value()),
+            .size = draw(settings.size),
+            .angle = settings.spin == Vec2(0) ? 0 : draw({0, 360}),
+            .spin = draw(settings.spin),
+            .lifetime = std::max(draw(settings.lifetime), 0.001f)};
         if (!settings.follow_emitter) {
             particle.position = Object().ToWorld(particle.position);
             particle.velocity = Object().Rotation() * particle.velocity;
@@ -95,7 +96,8 @@ const Mesh* ParticleEmitter::Geometry(const Viewpoint& viewpoint) {
             half.x += glm::length(motion) * settings.stretch / 2;
         }
         const Vec2 along(std::cos(angle), std::sin(angle));
-        const float alpha = particle.color.a * Ramp(life, settings.fade_in) * Ramp(1 - life, settings.fade_out);
+        const float alpha =
+            particle.color.a * Ramp(life, settings.fade_in) * Ramp(1 - life, settings.fade_out);
         cards_.AddCard(TransformPoint(to_world, particle.position), on_screen * along * half.x,
                        on_screen * Vec2(-along.y, along.x) * half.y, particle.color.WithAlpha(alpha));
     }

@@ -1,0 +1,34 @@
+#include "app/game.h"
+
+#include "app/wiring.h"
+#include "engine/scene/scenes.h"
+#include "framework/ads/device_services.h"
+#include "framework/shell/scene_base.h"
+#include "framework/views/ui_manager.h"
+
+namespace spinwright {
+
+Game::Game(const GameOptions& options) : device_(options.device) {
+    Log::SetEnabled(true);
+    engine_ = std::make_unique<Engine>(options.window);
+    RegisterContent();
+    FillSeams();
+    if (!Scenes::Exists(options.scene)) {
+        throw platform::StartupError("There is no scene named " + options.scene + "; --list-scenes names them all");
+    }
+
+    AndroidPermissionMsg::permissionList().push_back("android.permission.READ_PHONE_STATE");
+    AndroidPermissionMsg::StartCheckPermission();
+
+    if (options.scene != SceneNameDefine::LoginScene) AddPersistentRoot(World::Get().Scene());
+    Scenes::Load(options.scene);
+}
+
+Game::~Game() {
+    // Screens lean on the services when they close, so they go while those are still there.
+    Application::Quit();
+    if (auto* views = World::Get().FindComponent<UIManager>()) views->CloseAllView(true);
+    engine_.reset();
+}
+
+}  // namespace spinwright

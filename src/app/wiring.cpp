@@ -1,0 +1,24 @@
+#include "app/wiring.h"
+
+#include "framework/ads/ad_manager.h"
+#include "framework/core/seams.h"
+#include "framework/register.h"
+#include "framework/resources/res_manager.h"
+#include "hub/register.h"
+
+namespace spinwright {
+
+void RegisterContent() {
+    RegisterFramework();
+    RegisterHub();
+}
+
+void FillSeams() {
+    Seams& seams = Seams::Get();
+    seams.release_steps = {
+        [] { AdManager::Instance().ClearAllAds(); },
+        [] { ResManager::Instance().OnRelease(); },
+    };
+}
+
+}  // namespace spinwright

@@ -14,7 +14,8 @@ Game::Game(const GameOptions& options) : device_(options.device) {
     RegisterContent();
     FillSeams();
     if (!Scenes::Exists(options.scene)) {
-        throw platform::StartupError("There is no scene named " + options.scene + "; --list-scenes names them all");
+        throw platform::StartupError("There is no scene named " + options.scene +
+                                     "; --list-scenes names them all");
     }
 
     AndroidPermissionMsg::permissionList().push_back("android.permission.READ_PHONE_STATE");

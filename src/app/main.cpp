@@ -5,7 +5,8 @@
 
 int main(int argc, char** argv) {
     using namespace spinwright;
-    CLI::App app("Spinwright (旋匠): carve a spinning top, then fight other players' tops with it.", "spinwright");
+    CLI::App app("Spinwright (旋匠): carve a spinning top, then fight other players' tops with it.",
+                 "spinwright");
     GameOptions options;
     AddGameOptions(app, options);
     const CLI::Option* list_scenes = app.add_flag("--list-scenes", "Print the name of every scene");

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "engine/scene/scenes.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
 #include "framework/register.h"
@@ -11,6 +12,8 @@ namespace spinwright {
 void RegisterContent() {
     RegisterFramework();
     RegisterHub();
+    // Nothing but the persistent root: a quiet place to try a service out.
+    Scenes::Register("Empty", [](SceneObject&) {});
 }
 
 void FillSeams() {

@@ -81,14 +81,17 @@ void Driver::Until(const std::string& description, const std::function<bool()>& 
 }
 
 void Driver::Until(const std::string& name, float seconds) {
-    Until(name, [&] { return Sees(name); }, seconds);
+    Until(
+        name, [&] { return Sees(name); }, seconds);
 }
 
 void Driver::UntilGone(const std::string& name, float seconds) {
-    Until(name + " to go", [&] { return !Sees(name); }, seconds);
+    Until(
+        name + " to go", [&] { return !Sees(name); }, seconds);
 }
 
-Vec2 Driver::SteadyPoint(const std::string& description, const std::function<std::vector<SceneObject*>()>& targets) {
+Vec2 Driver::SteadyPoint(const std::string& description,
+                         const std::function<std::vector<SceneObject*>()>& targets) {
     // Slower than this, in screen pixels a second, a target is still under the finger at the release.
     constexpr float kStill = 45;
     std::optional<Vec2> point;
@@ -175,7 +178,8 @@ void Driver::Shot(const std::filesystem::path& file) {
 
 int Driver::Logged(std::string_view text) const {
     const std::scoped_lock lock(log_mutex_);
-    return static_cast<int>(std::ranges::count_if(log_, [&](const auto& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(log_, [&](const auto& line) { return line.find(text) != line.npos; }));
 }
 
 std::vector<std::string> Driver::TakeFaults() {

@@ -44,7 +44,8 @@ public:
     // These play on until the condition holds, and throw DriveError when the game seconds run out.
     void Until(const std::string& name, float seconds = kPatience);
     void UntilGone(const std::string& name, float seconds = kPatience);
-    void Until(const std::string& description, const std::function<bool()>& condition, float seconds = kPatience);
+    void Until(const std::string& description, const std::function<bool()>& condition,
+               float seconds = kPatience);
 
     // Waits until the widget or model can be reached and stands still, scrolling to it if need be.
     void Tap(const std::string& name);
@@ -81,7 +82,8 @@ public:
 
 private:
     void AwaitReplies() const;
-    Vec2 SteadyPoint(const std::string& description, const std::function<std::vector<SceneObject*>()>& targets);
+    Vec2 SteadyPoint(const std::string& description,
+                     const std::function<std::vector<SceneObject*>()>& targets);
     [[noreturn]] static void Fail(const std::string& problem);
 
     // The local server logs from its own thread.

@@ -135,7 +135,8 @@ std::string DescribeScreen() {
     World::Get().ForEachActive([&](SceneObject& object) {
         if (object.Get<ViewClass>()) views.push_back(object.Name());
     });
-    return fmt::format("scene: {}\nviews: {}\ntexts: {}", Scenes::Current(), fmt::join(views, ", "), fmt::join(Texts(), " | "));
+    return fmt::format("scene: {}\nviews: {}\ntexts: {}", Scenes::Current(), fmt::join(views, ", "),
+                       fmt::join(Texts(), " | "));
 }
 
 }  // namespace spinwright::Finder

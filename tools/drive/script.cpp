@@ -18,9 +18,10 @@ std::vector<float> Numbers(const std::string& text) {
 
 Key KeyNamed(const std::string& name) {
     static const std::map<std::string, Key> kNames{
-        {"enter", Key::Enter}, {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-        {"space", Key::Space}, {"tab", Key::Tab},       {"left", Key::Left},           {"right", Key::Right},
-        {"up", Key::Up},       {"down", Key::Down},     {"home", Key::Home},           {"end", Key::End}};
+        {"enter", Key::Enter},   {"escape", Key::Escape}, {"backspace", Key::Backspace},
+        {"delete", Key::Delete}, {"space", Key::Space},   {"tab", Key::Tab},
+        {"left", Key::Left},     {"right", Key::Right},   {"up", Key::Up},
+        {"down", Key::Down},     {"home", Key::Home},     {"end", Key::End}};
     std::string lower = name;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (lower.size() == 1) return Key{lower[0]};

@@ -40,7 +40,8 @@ void BuildAdCard(const ui::Builder& screen) {
         poster.Label("Headline", "夜市茶歇", ui::Top(0, 56), theme::kBanner.Sized(92));
         AddSpinningTop(poster, ui::Center(0, 10, 340, 340));
         poster.Divider("Rule", ui::Bottom(0, 168));
-        poster.Label("Slogan", "歇一歇手，喝一口茶\n好陀螺，值得多等一会儿", ui::Bottom(0, 44, 520, 100), theme::kBody.Sized(30));
+        poster.Label("Slogan", "歇一歇手，喝一口茶\n好陀螺，值得多等一会儿", ui::Bottom(0, 44, 520, 100),
+                     theme::kBody.Sized(30));
     });
     view.progress = card.ProgressBar("Progress", ui::Center(0, -362, 600, 22));
     view.countdown = card.Label("Countdown", "", ui::Center(0, -416, 600, 48), theme::kNumber);

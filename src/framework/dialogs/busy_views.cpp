@@ -16,7 +16,8 @@ void BuildBusyPanel(const ui::Builder& screen, const std::string& message) {
 }  // namespace
 
 void AddNightCurtain(const ui::Builder& screen) {
-    screen.Box("Sky", ui::Fill{}, {.top = Color::Hex(0x0a141c), .bottom = Color::Hex(0x1d3a4c)}).SetHitTarget(true);
+    screen.Box("Sky", ui::Fill{}, {.top = Color::Hex(0x0a141c), .bottom = Color::Hex(0x1d3a4c)})
+        .SetHitTarget(true);
     screen.Icon("Lanterns", "Sprite/Loading/lanterns", ui::Top(0, 0, 750, 400));
     screen.Icon("Roofs", "Sprite/Loading/roofs", ui::Bottom(0, 0, 750, 360));
 }

@@ -22,8 +22,10 @@ void BuildDialogView(ui::Builder& screen) {
     view.m_UILayer = AllEnum::UILayerType::UI_ToastView;
     const ui::PopupOptions options{.width = kWidth, .height = kFrameHeight, .close = "", .pop_in = false};
     const auto popup = screen.Popup("panel", "", options, [&](ui::Builder& body) {
-        view.ContentText = body.Label("ContentText", "", ui::Center(0, 58, kWidth - 88), theme::kBody.Sized(30));
-        view.DismissText = body.Label("DismissText", "轻触任意位置关闭", ui::BottomBand(8, 48), theme::kCaption);
+        view.ContentText =
+            body.Label("ContentText", "", ui::Center(0, 58, kWidth - 88), theme::kBody.Sized(30));
+        view.DismissText =
+            body.Label("DismissText", "轻触任意位置关闭", ui::BottomBand(8, 48), theme::kCaption);
         body.Row("Buttons", ui::BottomBand(0, theme::kButtonHeight), {.gap = 32}, [&](ui::Builder& row) {
             view.CancelBtn = row.Button("CancelBtn", "取消", ui::Sized(240, 0));
             view.ConfirmBtn = row.Button("ConfirmBtn", "确定", ui::Sized(240, 0), ui::Tone::Primary);

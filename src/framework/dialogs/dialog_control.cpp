@@ -6,7 +6,8 @@
 namespace spinwright {
 
 void DialogControl::CreateToast(const std::string& content, Color color, UToastPosition position) {
-    SceneObject* view = UIManager::Instance().GetView(ResPath::COMMON_UI_RES, UIViewName::UI_UTOAST_VIEW, false);
+    SceneObject* view =
+        UIManager::Instance().GetView(ResPath::COMMON_UI_RES, UIViewName::UI_UTOAST_VIEW, false);
     if (!view) return;
     auto& toast = view->Require<UToastView>();
     toast.Content = content;
@@ -31,7 +32,8 @@ void DialogControl::ShowCustomDilaog(const std::string& content, const std::stri
     ShowDialog();
 }
 
-void DialogControl::ShowCustomDilaog(const std::string& content, const std::string& title, DialogResult type, Action action) {
+void DialogControl::ShowCustomDilaog(const std::string& content, const std::string& title, DialogResult type,
+                                     Action action) {
     if (type == DialogResult::Confirm) ShowCustomDilaog(content, title, type, action, {});
     if (type == DialogResult::Cancel) ShowCustomDilaog(content, title, type, {}, action);
 }

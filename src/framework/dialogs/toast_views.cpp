@@ -25,7 +25,9 @@ void BuildUToastView(ui::Builder& screen) {
 }
 
 void UToastView::InitPosition(ui::Rect& rect, UToastPosition position) const {
-    const auto& anchor = position == UToastPosition::Top ? Top : position == UToastPosition::Center ? Center : Bottom;
+    const auto& anchor = position == UToastPosition::Top      ? Top
+                         : position == UToastPosition::Center ? Center
+                                                              : Bottom;
     rect.SetAnchoredPosition(ui::Rect::Of(*anchor).AnchoredPosition());
 }
 
@@ -35,7 +37,8 @@ void UToastView::OnFirstFrame() {
     txt->SetColor(UColor.WithAlpha(1));
     ui::LayOut(txt->Object());
     plate->GetRect().SetSize(txt->Lines().size + kPlatePadding);
-    if (UColor == kRed || Content.starts_with("<color=red>")) plate->Object().Require<ui::Shape>().style = kAlarmShape;
+    if (UColor == kRed || Content.starts_with("<color=red>"))
+        plate->Object().Require<ui::Shape>().style = kAlarmShape;
 }
 
 void UToastView::OnFrame() {
@@ -67,7 +70,8 @@ void DialogInfoView::Show(const std::string& content, float seconds) {
 
 void DialogInfoView::OnFrame() {
     showTimer += GameTime::Delta();
-    if (showTimer > showTime / 3) canvasGroup->alpha = Clamp01(canvasGroup->alpha - smoothing * GameTime::Delta());
+    if (showTimer > showTime / 3)
+        canvasGroup->alpha = Clamp01(canvasGroup->alpha - smoothing * GameTime::Delta());
     if (showTimer > showTime) Close();
 }
 

@@ -6,11 +6,12 @@
 
 namespace spinwright {
 
-std::shared_ptr<platform::Record> BinarySerializaed::Load(const std::string& path, bool is_resource,
-                                                          const std::type_info& type,
-                                                          std::shared_ptr<platform::Record> (*read)(std::string_view)) {
+std::shared_ptr<platform::Record> BinarySerializaed::Load(
+    const std::string& path, bool is_resource, const std::type_info& type,
+    std::shared_ptr<platform::Record> (*read)(std::string_view)) {
     try {
-        const auto bytes = FileTool::ReadFile(is_resource ? Resources::FileOf(path).string() : path, extension);
+        const auto bytes =
+            FileTool::ReadFile(is_resource ? Resources::FileOf(path).string() : path, extension);
         if (!bytes) return nullptr;
         auto record = read(*bytes);
         if (!is_resource) Log::Info("[二进制文件加载成功 ] Load<{}> {}{}", TypeName(type), path, extension);
@@ -31,7 +32,8 @@ void BinarySerializaed::Save(const platform::Record& record, const std::string& 
     Log::Info("[二进制序列化保存成功 ] Save<{}> {}{}", TypeName(typeid(record)), path, extension);
 }
 
-std::optional<std::string> JsonSerializaed::LoadText(const std::string& path, bool is_resource, const std::type_info& type) {
+std::optional<std::string> JsonSerializaed::LoadText(const std::string& path, bool is_resource,
+                                                     const std::type_info& type) {
     std::optional<std::string> text;
     if (!is_resource) {
         text = FileTool::ReadFile(path, extension);

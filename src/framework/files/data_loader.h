@@ -58,8 +58,10 @@ public:
     std::shared_ptr<T> Load(const std::string& folder, const std::string& name, AllEnum::SerializaedType type,
                             bool is_resource) const {
         switch (type) {
-            case AllEnum::SerializaedType::Binary: return BinarySerializaed::Load<T>(folder + "/" + name, is_resource);
-            case AllEnum::SerializaedType::Json: return JsonSerializaed::Load<T>(folder + "/" + name, is_resource);
+            case AllEnum::SerializaedType::Binary:
+                return BinarySerializaed::Load<T>(folder + "/" + name, is_resource);
+            case AllEnum::SerializaedType::Json:
+                return JsonSerializaed::Load<T>(folder + "/" + name, is_resource);
         }
         return nullptr;
     }

@@ -17,7 +17,8 @@ void SceneBase::OnDestroy() {
     for (const auto& camera : stacked_) CameraManager::RemoveCameraToStackList(camera);
 }
 
-Camera& AddSceneCamera(SceneObject& parent, std::string name, Vec3 position, Vec3 look_at, float field_of_view) {
+Camera& AddSceneCamera(SceneObject& parent, std::string name, Vec3 position, Vec3 look_at,
+                       float field_of_view) {
     SceneObject& object = parent.AddChild(std::move(name));
     object.SetPosition(position);
     object.LookAt(look_at);

@@ -25,7 +25,8 @@ private:
 };
 
 // Adds a camera for a scene's manager to stack. It widens its view on a tall screen.
-Camera& AddSceneCamera(SceneObject& parent, std::string name, Vec3 position, Vec3 look_at, float field_of_view);
+Camera& AddSceneCamera(SceneObject& parent, std::string name, Vec3 position, Vec3 look_at,
+                       float field_of_view);
 
 // Adds the persistent root. It has to be the first object of the first scene.
 void AddPersistentRoot(SceneObject& scene);

@@ -63,7 +63,8 @@ std::int64_t CharToUnit(char32_t character) {
 
 std::int64_t ParseCnToInt(const std::string& text) {
     std::u32string characters = ui::DecodeUtf8(text);
-    std::erase_if(characters, [](char32_t c) { return c == U' ' || c == U'\u3000' || (c >= U'\t' && c <= U'\r'); });
+    std::erase_if(characters,
+                  [](char32_t c) { return c == U' ' || c == U'\u3000' || (c >= U'\t' && c <= U'\r'); });
     std::int64_t result = 0, high_unit = 1, low_unit = 1;
     for (auto i = std::ssize(characters) - 1; i >= 0; --i) {
         const std::int64_t unit = CharToUnit(characters[i]);

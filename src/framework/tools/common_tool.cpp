@@ -16,7 +16,8 @@ namespace ResPath = AssetsPath::ResPath;
 float ParseFloat(const std::string& text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw platform::FormatError("not a number: " + text);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw platform::FormatError("not a number: " + text);
     return value;
 }
 
@@ -73,7 +74,8 @@ std::shared_ptr<Sprite> GetHeadIcon(const std::string& name) {
 
 OrderedMap<std::string, std::string> ToStringDictionary(const OrderedMap<float, float>& numbers) {
     OrderedMap<std::string, std::string> texts;
-    for (const auto& [key, value] : numbers) texts.Add(fmt::format("{:.7G}", key), fmt::format("{:.7G}", value));
+    for (const auto& [key, value] : numbers)
+        texts.Add(fmt::format("{:.7G}", key), fmt::format("{:.7G}", value));
     return texts;
 }
 
@@ -88,7 +90,8 @@ bool RegularName(const std::string& text, int chinese_min, int chinese_max, int 
     const auto fits = [&](bool (*is_of_kind)(char32_t), int min, int max) {
         return std::ssize(name) >= min && std::ssize(name) <= max && std::ranges::all_of(name, is_of_kind);
     };
-    return !name.empty() && (fits(IsChinese, chinese_min, chinese_max) || fits(IsWordCharacter, other_min, other_max));
+    return !name.empty() &&
+           (fits(IsChinese, chinese_min, chinese_max) || fits(IsWordCharacter, other_min, other_max));
 }
 
 }  // namespace spinwright::CommonTool

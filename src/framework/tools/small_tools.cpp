@@ -37,7 +37,8 @@ void SortTool::SortList(std::span<int> numbers) {
     std::ranges::sort(numbers);
 }
 
-bool TextureTool::SaveRenderTextureToPNG(const Texture& texture, const std::string& folder, const std::string& name) {
+bool TextureTool::SaveRenderTextureToPNG(const Texture& texture, const std::string& folder,
+                                         const std::string& name) {
     Log::Info("save {}", folder);
     std::filesystem::create_directories(folder);
     texture.SavePng(folder + "/" + name + ".png");
@@ -46,7 +47,8 @@ bool TextureTool::SaveRenderTextureToPNG(const Texture& texture, const std::stri
 
 std::shared_ptr<Texture> TextureTool::HorizontalFlipTexture(const Texture& texture) {
     std::vector<Pixel> pixels = texture.Pixels();
-    for (auto row = pixels.begin(); row != pixels.end(); row += texture.Width()) std::reverse(row, row + texture.Width());
+    for (auto row = pixels.begin(); row != pixels.end(); row += texture.Width())
+        std::reverse(row, row + texture.Width());
     return std::make_shared<Texture>(texture.Width(), texture.Height(), std::move(pixels));
 }
 

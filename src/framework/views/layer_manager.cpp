@@ -8,7 +8,8 @@ namespace spinwright {
 
 LayerManager::LayerManager() {
     using enum AllEnum::UILayerType;
-    for (const Layer layer : {UI_DefaultLayer, UI_Background, UI_Normal, UI_OverView, UI_GuideView, UI_ToastView}) {
+    for (const Layer layer :
+         {UI_DefaultLayer, UI_Background, UI_Normal, UI_OverView, UI_GuideView, UI_ToastView}) {
         lists_[layer];
     }
 }

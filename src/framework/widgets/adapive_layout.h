@@ -10,7 +10,9 @@ public:
     int Column = 1;
 
 private:
-    void OnFirstFrame() override { Object().Require<ui::GridLayout>().cell_size.x = GetRect().Size().x / Column; }
+    void OnFirstFrame() override {
+        Object().Require<ui::GridLayout>().cell_size.x = GetRect().Size().x / Column;
+    }
 };
 
 }  // namespace spinwright

@@ -6,7 +6,8 @@ namespace spinwright {
 
 Vec2 PolygonImage::Corner(int index) const {
     const Vec2 size = GetRect().Size();
-    const float distance = std::min(size.x, size.y) / 2 * edgeWeights.Weights[index % edgeWeights.EdgeCount()];
+    const float distance =
+        std::min(size.x, size.y) / 2 * edgeWeights.Weights[index % edgeWeights.EdgeCount()];
     const float angle = glm::radians(90 + index * 360.0f / edgeWeights.EdgeCount());
     return Vec2(std::cos(angle), std::sin(angle)) * distance;
 }

@@ -5,7 +5,8 @@
 
 namespace spinwright {
 
-Flipbook::Flipbook(const std::string& strip_path, float frames_per_second) : frames_per_second_(frames_per_second) {
+Flipbook::Flipbook(const std::string& strip_path, float frames_per_second)
+    : frames_per_second_(frames_per_second) {
     const auto strip = ResManager::Instance().GetRes<Sprite>(strip_path);
     if (!strip) return;
     const float side = strip->Size().y;

@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "art/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
@@ -10,6 +11,7 @@
 namespace spinwright {
 
 void RegisterContent() {
+    art::RegisterResources();
     RegisterFramework();
     RegisterHub();
     // Nothing but the persistent root: a quiet place to try a service out.

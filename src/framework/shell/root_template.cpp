@@ -1,4 +1,5 @@
 #include "art/kit/builder.h"
+#include "engine/resources/resources.h"
 #include "framework/ads/ad_card.h"
 #include "framework/ads/device_services.h"
 #include "framework/core/seams.h"
@@ -18,6 +19,7 @@ void BuildCameras(SceneObject& object) {
     // It draws only the sky; the scenes bring the cameras that see them.
     manager.mainCamera->layer_mask = 0;
     manager.mainCamera->background = theme::kInk;
+    manager.SkyMats = {Resources::Load<Material>("Materials/NightSky")};
 }
 
 void BuildInterface(SceneObject& object) {

@@ -27,6 +27,16 @@ std::string NameOf(Enum value) {
     return index < names.size() ? names[index] : std::to_string(static_cast<int>(value));
 }
 
+// The member of exactly that name. Throws std::invalid_argument when there is none.
+template <class Enum>
+Enum ParseName(std::string_view name) {
+    const auto names = SplitMemberList(MemberListOf(Enum{}));
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        if (names[index] == name) return static_cast<Enum>(index);
+    }
+    throw std::invalid_argument("no enumerator is named " + std::string(name));
+}
+
 namespace AllEnum::EnumUtils {
 
 template <class Enum>

@@ -1,0 +1,128 @@
+#include "data/stores/local_store.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "data/records/progress.h"
+#include "data/records/user_gyro_info.h"
+#include "data/records/user_info.h"
+#include "framework/dialogs/dialog_control.h"
+#include "framework/files/data_loader.h"
+
+namespace spinwright {
+namespace {
+
+// Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
+void RenameAside(const std::string& file) {
+    std::string aside = file + ".unreadable";
+    for (int number = 2; std::filesystem::exists(aside); ++number)
+        aside = fmt::format("{}.unreadable{}", file, number);
+    std::filesystem::rename(file, aside);
+    Log::Error("{} could not be read, and is kept as {}", file, aside);
+}
+
+}  // namespace
+
+template <class T>
+LocalStore<T>::LocalStore(std::string folder) : folder_(std::move(folder)), fileName(TypeName(typeid(T))) {}
+
+template <class T>
+const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
+    if (held_) return held_;
+    try {
+        held_ = ReadInfos();
+    } catch (const std::runtime_error&) {
+        // The loader has logged why.
+    }
+    if (held_) return held_;
+
+    if (std::filesystem::exists(GetFilePath())) {
+        RenameAside(GetFilePath());
+    } else {
+        Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_, fileName);
+    }
+    return held_ = std::make_shared<T>();
+}
+
+template <class T>
+std::shared_ptr<T> LocalStore<T>::ReadInfos() const {
+    return DataLoader::Instance().Load<T>(folder_, fileName, AllEnum::SerializaedType::Binary, false);
+}
+
+template <class T>
+void LocalStore<T>::SaveInfos() const {
+    if (held_) DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
+}
+
+template <class T>
+std::string LocalStore<T>::GetFilePath() const {
+    return folder_ + "/" + fileName + ".bytes";
+}
+
+template <class Holder>
+void ListStore<Holder>::SortList(std::vector<Entry>& list) {
+    std::ranges::stable_sort(list, {}, [](const Entry& entry) { return entry->ID; });
+}
+
+template <class Holder>
+typename ListStore<Holder>::Entry ListStore<Holder>::GetInfoById(int id) const {
+    const Entry entry = Find(id);
+    if (!this->held_) {
+        Log::Warning("m{} == null", TypeName(typeid(Holder)));
+    } else if (!entry) {
+        Log::Warning("没有找到对应的{} {}", TypeName(typeid(typename Holder::Info)), id);
+    }
+    return entry;
+}
+
+template <class Holder>
+bool ListStore<Holder>::AddUnique(Entry entry, const char* refusal) {
+    Holder& holder = *GetInfos();
+    if (holder.Find(entry->ID)) {
+        DialogControl::Instance().CreateToast(refusal);
+        return false;
+    }
+    holder.InfosList.push_back(std::move(entry));
+    SortList(holder.InfosList);
+    return true;
+}
+
+template <class Holder>
+bool CountedStore<Holder>::AddToList(Entry target, int count) {
+    Holder& holder = *this->GetInfos();
+    if (const Entry held = holder.Find(target->ID)) {
+        held->Count += count;
+    } else {
+        target->Count = count;
+        holder.InfosList.push_back(std::move(target));
+        this->SortList(holder.InfosList);
+    }
+    return true;
+}
+
+template <class Holder>
+void CountedStore<Holder>::RemoveToList(int id) {
+    Holder& holder = *this->GetInfos();
+    if (const Entry held = holder.Find(id); held && --held->Count == 0) std::erase(holder.InfosList, held);
+    this->SortList(holder.InfosList);
+}
+
+template class LocalStore<UserInfo>;
+template class LocalStore<UserSignInInfo>;
+template class LocalStore<UserDefineInfo>;
+template class LocalStore<UserGyroAllInfos>;
+template class LocalStore<UserGyroDesignAllInfos>;
+template class LocalStore<UserGyroSkinAllInfos>;
+template class LocalStore<UserGlueAllInfos>;
+template class LocalStore<UserTreasureBoxInfos>;
+template class LocalStore<UserShopAllInfos>;
+template class LocalStore<UserBattleRecordAllInfos>;
+template class ListStore<UserGyroAllInfos>;
+template class ListStore<UserGyroDesignAllInfos>;
+template class ListStore<UserGyroSkinAllInfos>;
+template class ListStore<UserGlueAllInfos>;
+template class ListStore<UserShopAllInfos>;
+template class CountedStore<UserGyroSkinAllInfos>;
+template class CountedStore<UserGlueAllInfos>;
+
+}  // namespace spinwright

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace spinwright {
+
+// One record of the player, held in memory and saved in a binary file of its own.
+template <class T>
+class LocalStore {
+public:
+    using Held = T;
+
+    // The held record, never null. The first call reads the file, or starts a new record when there is
+    // none. A file that cannot be read is renamed aside first, so that no save overwrites it.
+    const std::shared_ptr<T>& GetInfo();
+    // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
+    std::shared_ptr<T> ReadInfos() const;
+    // Writes the held record, if there is one. Throws when that fails.
+    void SaveInfos() const;
+    // Replaces the held record without saving.
+    void UpdateInfos(std::shared_ptr<T> record) { held_ = std::move(record); }
+    std::string GetFilePath() const;
+
+protected:
+    // The file is named after the record's class.
+    explicit LocalStore(std::string folder);
+
+    std::shared_ptr<T> held_;
+
+private:
+    std::string folder_;
+    std::string fileName;
+};
+
+// A store whose record is a list. Its lookups never read the file: call GetInfos first.
+template <class Holder>
+class ListStore : public LocalStore<Holder> {
+public:
+    using Entry = std::shared_ptr<typename Holder::Info>;
+
+    const std::shared_ptr<Holder>& GetInfos() { return this->GetInfo(); }
+    // Sorts by ascending id; equals keep their order.
+    static void SortList(std::vector<Entry>& list);
+
+protected:
+    using LocalStore<Holder>::LocalStore;
+
+    // The first entry with that id; else null, with a warning.
+    Entry GetInfoById(int id) const;
+    // The same without the warning.
+    Entry Find(int id) const { return this->held_ ? this->held_->Find(id) : nullptr; }
+    // Adds the entry in its place, or refuses with the toast when its id is taken.
+    bool AddUnique(Entry entry, const char* refusal);
+};
+
+// A list whose entries each stand for a number of like things.
+template <class Holder>
+class CountedStore : public ListStore<Holder> {
+public:
+    using typename ListStore<Holder>::Entry;
+    using ListStore<Holder>::GetInfoById;
+
+    // Raises the count of the entry with the target's id, or adds the target with that count.
+    bool AddToList(Entry target, int count);
+    // Uses one up. The last one takes its entry with it.
+    void RemoveToList(int id);
+
+protected:
+    using ListStore<Holder>::ListStore;
+};
+
+}  // namespace spinwright

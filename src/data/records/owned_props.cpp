@@ -28,8 +28,14 @@ void UserGyroDesignInfo::ListFields(platform::FieldList& fields) {
 }
 
 UserGlueInfo::UserGlueInfo(const GlueBaseInfo& row)
-    : InfoBase(row.ID), Name(row.Name), PropTypeString(row.PropTypeString), Introduce(row.Introduce),
-      GoldPrice(row.GoldPrice), DiamondPrice(row.DiamondPrice), RarityInt(row.RarityInt), FixValue(row.FixValue) {}
+    : InfoBase(row.ID),
+      Name(row.Name),
+      PropTypeString(row.PropTypeString),
+      Introduce(row.Introduce),
+      GoldPrice(row.GoldPrice),
+      DiamondPrice(row.DiamondPrice),
+      RarityInt(row.RarityInt),
+      FixValue(row.FixValue) {}
 
 void UserGlueInfo::ListFields(platform::FieldList& fields) {
     InfoBase::ListFields(fields);
@@ -44,7 +50,9 @@ void UserGlueInfo::ListFields(platform::FieldList& fields) {
 }
 
 UserTreasureBoxInfo::UserTreasureBoxInfo(const TreasureBoxBaseInfo& row)
-    : InfoBase(row.ID), TotalLockTime(row.LockTime), LockTime(row.LockTime),
+    : InfoBase(row.ID),
+      TotalLockTime(row.LockTime),
+      LockTime(row.LockTime),
       GetBoxDate(TimeTool::GetFormatTimeServer(TimeTool::kDateFormat)) {}
 
 const std::shared_ptr<TreasureBoxBaseInfo>& UserTreasureBoxInfo::BaseInfo() const {

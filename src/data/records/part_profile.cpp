@@ -1,27 +1,25 @@
 #include "data/records/part_profile.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "platform/json.h"
+#include "framework/files/serialization_dictionary.h"
+#include "framework/tools/common_tool.h"
+#include "platform/records/json_records.h"
 
 namespace spinwright {
 namespace {
 
 using platform::FormatError;
-using platform::Json;
 
 // Far beyond any part, yet harmless to build a mesh from.
 constexpr std::size_t kMostRings = 1000;
 constexpr float kGreatestHeight = 10;
 constexpr float kGreatestRadius = 2;
 
-float ReadLength(const Json& node, float limit) {
-    const std::optional<float> value = node.AsFloat();
-    if (!value || !(*value >= 0 && *value <= limit)) throw FormatError("a part profile holds a wrong number");
-    return *value;
+// False for a NaN.
+bool IsLength(float value, float limit) {
+    return value >= 0 && value <= limit;
 }
 
 bool DiffersByRounding(float a, float b) {
@@ -31,16 +29,17 @@ bool DiffersByRounding(float a, float b) {
 }  // namespace
 
 PartProfile PartProfile::Parse(std::string_view json) {
-    const Json root = Json::Parse(json);
-    const Json &keys = root["keys"], &values = root["values"];
-    const std::size_t count = keys.Items().size();
-    if (!keys.IsArray() || !values.IsArray() || values.Items().size() != count || count > kMostRings)
-        throw FormatError("a part profile needs as many values as keys");
+    const platform::Json root = platform::Json::Parse(json);
+    const std::size_t count = root["keys"].Items().size();
+    if (!root["keys"].IsArray() || count > kMostRings) throw FormatError("this is no part profile");
 
+    const auto lists = platform::FromJsonNode<SerializationDictionary<float, float>>(root);
     PartProfile profile;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (keys[i].AsFloat() == kScoreKey) continue;
-        profile.Set(ReadLength(keys[i], kGreatestHeight), ReadLength(values[i], kGreatestRadius));
+    for (const auto& [height, radius] : lists->ToDictionary()) {
+        if (height == kScoreKey) continue;
+        if (!IsLength(height, kGreatestHeight) || !IsLength(radius, kGreatestRadius))
+            throw FormatError("a part profile holds a number out of range");
+        profile.rings.push_back({height, radius});
     }
     return profile;
 }
@@ -54,18 +53,16 @@ std::optional<PartProfile> PartProfile::TryParse(std::string_view json) {
 }
 
 std::string PartProfile::ToJson() const {
-    Json keys = Json::Array(), values = Json::Array();
-    for (const Ring& ring : rings) {
-        keys.Append(fmt::format("{:.7G}", ring.height));
-        values.Append(fmt::format("{:.7G}", ring.radius));
-    }
-    return Json::Object({{"keys", keys}, {"values", values}}).Dump();
+    OrderedMap<float, float> map;
+    for (const Ring& ring : rings) map[ring.height] = ring.radius;
+    return platform::ToJson(SerializationDictionary(CommonTool::ToStringDictionary(map)));
 }
 
 float PartProfile::RadiusAt(float height) const {
     auto ring = std::ranges::find(rings, height, &Ring::height);
     if (ring == rings.end())
-        ring = std::ranges::find_if(rings, [&](const Ring& each) { return DiffersByRounding(each.height, height); });
+        ring = std::ranges::find_if(rings,
+                                    [&](const Ring& each) { return DiffersByRounding(each.height, height); });
     return ring == rings.end() ? 0 : ring->radius;
 }
 

@@ -65,8 +65,8 @@ bool UserGyroInfo::IsSound() const {
 
 void UserGyroInfo::PrintGyroInfo() const {
     const GyroAttribute values = GetTruthAttribute();
-    Log::Info("{} {} {}\n攻击 :{}\n防御 :{}\n速度 :{}\n重量 :{}\n平衡 :{}\n精度 :{}", ID, Name, Complete, values.Attack,
-              values.Defence, values.Speed, values.Quality, values.Balance, values.Refinement);
+    Log::Info("{} {} {}\n攻击 :{}\n防御 :{}\n速度 :{}\n重量 :{}\n平衡 :{}\n精度 :{}", ID, Name, Complete,
+              values.Attack, values.Defence, values.Speed, values.Quality, values.Balance, values.Refinement);
 }
 
 void UserGyroInfo::ListFields(platform::FieldList& fields) {

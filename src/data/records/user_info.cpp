@@ -33,11 +33,14 @@ int UserInfo::TreasureBoxAmount() const {
 }
 
 void UserInfo::PrintUserInfo() const {
-    Log::Info("新手引导 : {}\nUID : {}\n昵称 : {}\n阵容 : {} {} {}\n语言 : {}\n金币 : {}\n钻石 : {}\n可开宝箱 : {}\n"
-              "陀螺 : {}\n材质 : {}\n图纸 : {}\n创建 : {}\n离开 : {}\n登录 : {}\n版本 : {}\n设备 : {}\n屏幕 : {}x{}",
-              IsBeginnerGuidance, deviceID, NickName, GyroMain, GyroVice_1, GyroVice_2, NameOf(Language), CurGold(),
-              Diamond, CanOpenBoxAmount, GyroAmout(), SkinAmount(), DesignAmount(), CreateDate, LastLeaveDate,
-              LastLoginDate, GameVersion, deviceID, ScreenWidth, ScreenHeight);
+    Log::Info(
+        "新手引导 : {}\nUID : {}\n昵称 : {}\n阵容 : {} {} {}\n语言 : {}\n金币 : {}\n钻石 : {}\n可开宝箱 : "
+        "{}\n"
+        "陀螺 : {}\n材质 : {}\n图纸 : {}\n创建 : {}\n离开 : {}\n登录 : {}\n版本 : {}\n设备 : {}\n屏幕 : "
+        "{}x{}",
+        IsBeginnerGuidance, deviceID, NickName, GyroMain, GyroVice_1, GyroVice_2, NameOf(Language), CurGold(),
+        Diamond, CanOpenBoxAmount, GyroAmout(), SkinAmount(), DesignAmount(), CreateDate, LastLeaveDate,
+        LastLoginDate, GameVersion, deviceID, ScreenWidth, ScreenHeight);
 }
 
 void UserInfo::ListFields(platform::FieldList& fields) {

@@ -39,7 +39,8 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     if (std::filesystem::exists(GetFilePath())) {
         RenameAside(GetFilePath());
     } else {
-        Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_, fileName);
+        Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_,
+                     fileName);
     }
     return held_ = std::make_shared<T>();
 }

@@ -9,13 +9,18 @@ namespace {
 
 // In the order of AllEnum::BattleAttribute.
 constexpr std::array kValues = {&GyroAttribute::Attack,  &GyroAttribute::Defence, &GyroAttribute::Quality,
-                                &GyroAttribute::Balance, &GyroAttribute::Speed, &GyroAttribute::Refinement};
+                                &GyroAttribute::Balance, &GyroAttribute::Speed,   &GyroAttribute::Refinement};
 
 }  // namespace
 
 GyroAttribute::GyroAttribute(float attack, float defence, float quality, float balance, float speed,
                              float refinement)
-    : Attack(attack), Defence(defence), Quality(quality), Balance(balance), Speed(speed), Refinement(refinement) {}
+    : Attack(attack),
+      Defence(defence),
+      Quality(quality),
+      Balance(balance),
+      Speed(speed),
+      Refinement(refinement) {}
 
 GyroAttribute& GyroAttribute::GetDiscountsAttribute(float score, GyroAttribute& target) {
     for (const auto value : kValues) target.*value = std::nearbyint(target.*value * score);
@@ -48,7 +53,8 @@ void GyroAttribute::ListFields(platform::FieldList& fields) {
     fields.Add("Refinement", Refinement);
 }
 
-GyroAttribute& ExtensionMethod::AddByType(GyroAttribute& attribute, AllEnum::BattleAttribute type, int value) {
+GyroAttribute& ExtensionMethod::AddByType(GyroAttribute& attribute, AllEnum::BattleAttribute type,
+                                          int value) {
     if (static_cast<std::size_t>(type) < kValues.size()) attribute[type] += static_cast<float>(value);
     return attribute;
 }

@@ -37,7 +37,9 @@ struct GyroSkinBaseInfo : PropInfoBase {
 
 // The outline that a part is carved and scored against.
 struct GyroDesignBaseInfo : PropInfoBase {
-    AllEnum::GyroDesignType DesignType() const { return ParseName<AllEnum::GyroDesignType>(designTypeString); }
+    AllEnum::GyroDesignType DesignType() const {
+        return ParseName<AllEnum::GyroDesignType>(designTypeString);
+    }
     void ListFields(platform::FieldList& fields) override;
 
     std::string designTypeString;

@@ -16,7 +16,8 @@ GyroDesignBaseData::GyroDesignBaseData()
     : StaticTable(Path::GYRO_DESGIN_DATA_JSON, "GyroDesginInfo_", " 图纸信息", PropType::Design) {}
 TreasureBoxBaseData::TreasureBoxBaseData()
     : StaticTable(Path::TREASURE_BOX_DATA_JSON, "TreasureBoxBaseInfo_", " 材质信息") {}
-GlueBaseData::GlueBaseData() : StaticTable(Path::GLUE_DATA_JSON, "GyroSkinInfo_", " 材质信息", PropType::Glue) {}
+GlueBaseData::GlueBaseData()
+    : StaticTable(Path::GLUE_DATA_JSON, "GyroSkinInfo_", " 材质信息", PropType::Glue) {}
 RankBaseData::RankBaseData() : StaticTable(Path::RANK_DATA_JSON, "RankInfo_", " 排位等级信息") {}
 TaskData::TaskData() : StaticTable(Path::TASK_DATA_JSON, "TaskInfo_") {}
 

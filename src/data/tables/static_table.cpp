@@ -1,7 +1,6 @@
 #include "data/tables/static_table.h"
 
 #include "engine/resources/resources.h"
-#include "framework/constants/assets_path.h"
 #include "framework/files/data_loader.h"
 
 namespace spinwright {
@@ -21,7 +20,13 @@ std::shared_ptr<Row> StaticTable<Row>::GetInfoById(int id) {
 
 template <class Row>
 std::shared_ptr<Row> StaticTable<Row>::ReadInfoById(int id) const {
-    return DataLoader::Instance().Load<Row>(folder_, NameOfRow(id), AllEnum::SerializaedType::Json, true);
+    try {
+        return DataLoader::Instance().Load<Row>(folder_, NameOfRow(id), AllEnum::SerializaedType::Json, true);
+    } catch (const platform::FormatError& error) {
+        Log::Error("[Json反序列化失败][TYPE]:{}  [Path]:{}/{} {}", TypeName(typeid(Row)), folder_,
+                   NameOfRow(id), error.what());
+        return nullptr;
+    }
 }
 
 template <class Row>
@@ -38,8 +43,7 @@ void StaticTable<Row>::SaveInfo(const std::shared_ptr<Row>& row) const {
     } else {
         id = row->ID;
     }
-    DataLoader::Instance().Save(*row, AssetsPath::PathTool::GetDataPath(folder_, AllEnum::PathType::Resources),
-                                NameOfRow(id), AllEnum::SerializaedType::Json);
+    DataLoader::Instance().Save(*row, folder_, NameOfRow(id), AllEnum::SerializaedType::Json);
 }
 
 template <class Row>

@@ -9,10 +9,11 @@ int main(int argc, char** argv) {
                  "spinwright");
     GameOptions options;
     AddGameOptions(app, options);
-    const CLI::Option* list_scenes = app.add_flag("--list-scenes", "Print the name of every scene");
+    bool list_scenes = false;
+    app.add_flag("--list-scenes", list_scenes, "Print the name of every scene");
 
     return RunProgram(app, argc, argv, [&] {
-        if (*list_scenes) {
+        if (list_scenes) {
             RegisterContent();
             for (const std::string& scene : Scenes::Names()) std::cout << scene << '\n';
             RunShutdownActions();

@@ -99,7 +99,7 @@ TEST_F(TaskTest, AnUploadOutlivesItsTaskAndOnlyTheReplyIsDropped) {
     owner.StartTask(Upload(server.Url("/second")));
     ASSERT_TRUE(platform::Http().FinishUploads(std::chrono::seconds(10)));
     Frames();
-    EXPECT_THAT(server.Targets(), ElementsAre("/first", "/second"));
+    EXPECT_THAT(server.Handled(), ElementsAre("/first", "/second"));
     EXPECT_THAT(trace, ElementsAre("/second"));
 }
 

@@ -43,7 +43,8 @@ TEST_F(SceneTest, HooksRunInTheOrderOfAFrame) {
         object.AddChild("early").Add<Tracer>(trace, -1);
         EXPECT_THAT(trace, IsEmpty()) << "a hook ran before the tree was built";
     });
-    EXPECT_THAT(std::exchange(trace, {}), ElementsAre("a create", "a enable", "early create", "early enable"));
+    EXPECT_THAT(std::exchange(trace, {}),
+                ElementsAre("a create", "a enable", "early create", "early enable"));
 
     Frames();
     EXPECT_THAT(std::exchange(trace, {}),
@@ -153,7 +154,8 @@ TEST_F(SceneTest, AHeldSceneWakesOnlyWhenAllowedAndAfterTheOldOneIsGone) {
 
     loading->allow_activation = true;
     Frames();
-    EXPECT_THAT(trace, ElementsAre("old destroy", "new create", "new enable", "new first", "new frame", "new late"));
+    EXPECT_THAT(trace,
+                ElementsAre("old destroy", "new create", "new enable", "new first", "new frame", "new late"));
     EXPECT_TRUE(loading->IsDone() && kept);
     EXPECT_EQ(Scenes::Current(), "next");
 }

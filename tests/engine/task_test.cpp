@@ -11,7 +11,8 @@ using testing::IsEmpty;
 
 class TaskTest : public EngineTest {
 protected:
-    Task Steps(std::string name, float pause, std::function<void()> in_the_middle = [] {}) {
+    Task Steps(
+        std::string name, float pause, std::function<void()> in_the_middle = [] {}) {
         trace.push_back(name + " 1");
         co_await Seconds{pause};
         in_the_middle();
@@ -94,7 +95,8 @@ TEST_F(TaskTest, DelayedCallsKeepTheirRhythmAndEndWithTheComponent) {
 }
 
 TEST_F(TaskTest, AnUploadOutlivesItsTaskAndOnlyTheReplyIsDropped) {
-    platform::TestServer server([](const auto& request) { return platform::TestServer::Reply{request.target}; });
+    platform::TestServer server(
+        [](const auto& request) { return platform::TestServer::Reply{request.target}; });
     owner.StartTask(Upload(server.Url("/first"))).Stop();
     owner.StartTask(Upload(server.Url("/second")));
     ASSERT_TRUE(platform::Http().FinishUploads(std::chrono::seconds(10)));

@@ -150,7 +150,8 @@ TEST_F(ServicesTest, ARecordFileIsReplacedWholeAndDamageIsThrown) {
     loader.Save(List({"long", "longer"}), place, "list", kBinary);
     loader.Save(List({"短"}), place, "list", kBinary);
     FileTool::CopyDirectory(folder / "a", folder / "copy");
-    EXPECT_THAT(loader.Load<List>(folder / "copy" / "b", "list", kBinary, false)->ToList(), ElementsAre("短"));
+    EXPECT_THAT(loader.Load<List>(folder / "copy" / "b", "list", kBinary, false)->ToList(),
+                ElementsAre("短"));
 
     FileTool::WriteFile("damaged", place, "list", ".bytes");
     EXPECT_THROW(loader.Load<List>(place, "list", kBinary, false), platform::FormatError);
@@ -162,7 +163,8 @@ TEST(Dictionaries, AreWrittenAsTextsAndReadAsNumbers) {
     OrderedMap<float, float> profile;
     profile[0.04f * 5] = 0.33721f;
     profile[0] = 2;
-    const std::string json = platform::ToJson(SerializationDictionary(CommonTool::ToStringDictionary(profile)));
+    const std::string json =
+        platform::ToJson(SerializationDictionary(CommonTool::ToStringDictionary(profile)));
     EXPECT_EQ(json, R"({"keys":["0.2","0"],"values":["0.33721","2"]})");
     EXPECT_EQ(*platform::FromJson<Numbers>(json)->ToDictionary().Find(0.2f), 0.33721f);
     EXPECT_EQ(platform::FromJson<Numbers>(R"({"keys":[0,0.04],"values":[0.5]})")->ToDictionary().size(), 1u);
@@ -173,17 +175,26 @@ TEST(Names, AreAllChineseOrAllWordCharacters) {
     for (const char* name : {"旋匠", "一二三四五六七", "top_01", "abcdefghijklmn"}) {
         EXPECT_TRUE(CommonTool::RegularName(name, 1, 7, 1, 14)) << name;
     }
-    for (const char* name : {"", "一二三四五六七八", "abcdefghijklmno", "旋a", "a b", "abc\n", "旋匠。", "\xff"}) {
+    for (const char* name :
+         {"", "一二三四五六七八", "abcdefghijklmno", "旋a", "a b", "abc\n", "旋匠。", "\xff"}) {
         EXPECT_FALSE(CommonTool::RegularName(name, 1, 7, 1, 14)) << name;
     }
 }
 
 TEST(ChineseNumerals, AreWrittenAndReadBack) {
-    const std::pair<int, const char*> cases[] = {
-        {0, ""},           {10, "十"},          {11, "十一"},         {20, "二十"},
-        {101, "一百零一"}, {110, "一百一十"},   {1001, "一千零一"},   {10001, "一万零一"},
-        {100000, "十万"},  {110000, "十一万"},  {100000000, "一亿"},  {1010, "一千零十"},
-        {2147483647, "二十一亿四千七百四十八万三千六百四十七"}};
+    const std::pair<int, const char*> cases[] = {{0, ""},
+                                                 {10, "十"},
+                                                 {11, "十一"},
+                                                 {20, "二十"},
+                                                 {101, "一百零一"},
+                                                 {110, "一百一十"},
+                                                 {1001, "一千零一"},
+                                                 {10001, "一万零一"},
+                                                 {100000, "十万"},
+                                                 {110000, "十一万"},
+                                                 {100000000, "一亿"},
+                                                 {1010, "一千零十"},
+                                                 {2147483647, "二十一亿四千七百四十八万三千六百四十七"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(ArabicNumerals::NumToChinese(number), text);
     EXPECT_THROW(ArabicNumerals::NumToChinese(-1), std::invalid_argument);
     EXPECT_EQ(ArabicNumerals::ParseCnToInt("十 二"), 12);

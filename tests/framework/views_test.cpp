@@ -65,8 +65,9 @@ TEST_F(ViewsTest, EachDialogModeShowsItsButtonsAndRunsItsCallbackOnce) {
                  {DialogResult::Null, false, false, "Backdrop"},
                  {DialogResult::ConfirmAndCancel, true, true, "取消"}};
     for (const auto& test : cases) {
-        DialogControl::Instance().ShowCustomDilaog("陀螺<color=#ffd873>青岚</color>的耐久已经耗尽，是否前往收藏室修复它？", "提示",
-                                                   test.mode, Note("confirm"), Note("cancel"));
+        DialogControl::Instance().ShowCustomDilaog(
+            "陀螺<color=#ffd873>青岚</color>的耐久已经耗尽，是否前往收藏室修复它？", "提示", test.mode,
+            Note("confirm"), Note("cancel"));
         Look("DialogView");
         Picture(fmt::format("DialogView_{}", static_cast<int>(test.mode)));
         EXPECT_EQ(game->Sees("ConfirmBtn"), test.confirm);
@@ -96,7 +97,8 @@ TEST_F(ViewsTest, TheDialogOnScreenOwnsTheCallbacksThatRun) {
 TEST_F(ViewsTest, NotesFadeAwayByThemselves) {
     DialogControl& dialogs = DialogControl::Instance();
     dialogs.CreateToast("登录失败", kRed);
-    dialogs.CreateToast("用户名至少有一个字符，且长度不能超过7个汉字或14个数字（字母）", kClear, UToastPosition::Bottom);
+    dialogs.CreateToast("用户名至少有一个字符，且长度不能超过7个汉字或14个数字（字母）", kClear,
+                        UToastPosition::Bottom);
     Look("UToastView");
     EXPECT_EQ(game->Find("UToastView").Require<UToastView>().plate->alpha, 1);
     game->Wait(1.2f);
@@ -146,12 +148,14 @@ TEST_F(ViewsTest, AnExtendedButtonTellsClicksDoubleClicksAndPressesApart) {
 TEST_F(ViewsTest, APolygonIsHitOnlyInsideItsTriangles) {
     auto& polygon = *Open("Polygon", [](ui::Builder& screen) {
                          screen.Add<ViewClass>();
-                         screen.Group("Shape", ui::Sized(200, 100)).Add<PolygonImage>().edgeWeights = {{1, 1, 1, 0.2f, 1, 1}};
+                         screen.Group("Shape", ui::Sized(200, 100)).Add<PolygonImage>().edgeWeights = {
+                             {1, 1, 1, 0.2f, 1, 1}};
                      }).GetInTree<PolygonImage>();
-    const std::pair<Vec2, bool> cases[] = {{{0, 49}, true}, {{0, 51}, false},  {{42, 0}, true},
-                                           {{45, 0}, false}, {{0, -9}, true}, {{0, -12}, false}};
+    const std::pair<Vec2, bool> cases[] = {{{0, 49}, true},  {{0, 51}, false}, {{42, 0}, true},
+                                           {{45, 0}, false}, {{0, -9}, true},  {{0, -12}, false}};
     for (const auto& [point, inside] : cases) {
-        EXPECT_EQ(polygon.IsRaycastLocationValid(polygon.GetRect().ToScreen(point)), inside) << point.x << " " << point.y;
+        EXPECT_EQ(polygon.IsRaycastLocationValid(polygon.GetRect().ToScreen(point)), inside)
+            << point.x << " " << point.y;
     }
 }
 

@@ -14,9 +14,14 @@ constexpr PropProbability kEven{1, 1, 1, 1};
 TEST(LootBounds, ARollOnABoundTakesTheRarerGrade) {
     const PropProbability& boxes = ProbabilityDifine::GetTreasureBoxProb;
     EXPECT_THAT(boxes.weight, testing::Pointwise(testing::FloatEq(), {0.04f, 0.15f, 0.45f, 1.0f}));
-    const std::pair<float, AllEnum::RarityType> cases[] = {
-        {0, Grade_A},           {1e-6f, Grade_S},           {boxes.weight[0], Grade_S}, {0.0401f, Grade_A},
-        {boxes.weight[1], Grade_A}, {boxes.weight[2], Grade_B}, {0.4501f, Grade_C},         {1, Grade_C}};
+    const std::pair<float, AllEnum::RarityType> cases[] = {{0, Grade_A},
+                                                           {1e-6f, Grade_S},
+                                                           {boxes.weight[0], Grade_S},
+                                                           {0.0401f, Grade_A},
+                                                           {boxes.weight[1], Grade_A},
+                                                           {boxes.weight[2], Grade_B},
+                                                           {0.4501f, Grade_C},
+                                                           {1, Grade_C}};
     for (const auto& [roll, rarity] : cases) EXPECT_EQ(boxes.RarityOf(roll), rarity) << roll;
     EXPECT_EQ(ProbabilityDifine::UpdateSignInSkinProb.RarityOf(0.0099f), Grade_S);
     EXPECT_EQ(ProbabilityDifine::UpdateSignInSkinProb.RarityOf(1), Grade_A);
@@ -52,7 +57,8 @@ TEST_F(LootTest, DesignsAreDrawnUntilThePlayerOwnsThemAll) {
 TEST_F(LootTest, TheHundredAndSecondBoxIsRefused) {
     Start(kEmptyScene);
     std::shared_ptr<UserTreasureBoxInfo> box;
-    for (int i = 0; i < 101; ++i) ASSERT_TRUE(TreasureBoxManager::Instance().GetBox(AllEnum::TreasureBoxType::Rare, box));
+    for (int i = 0; i < 101; ++i)
+        ASSERT_TRUE(TreasureBoxManager::Instance().GetBox(AllEnum::TreasureBoxType::Rare, box));
     EXPECT_FALSE(TreasureBoxManager::Instance().GetBox(AllEnum::TreasureBoxType::Epic, box));
     EXPECT_EQ(box->ID, 3);
     EXPECT_EQ(LocalProfile().TreasureBoxAmount(), 101);

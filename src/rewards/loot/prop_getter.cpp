@@ -27,7 +27,8 @@ std::shared_ptr<Row> HandOutPool<Row>::Pick(RarityType rarity) {
 
 void DesignGetter::ResetHandOutPool() {
     Fill(StaticDataRoot::Instance().GetGyroDesginData().GetAllInfos(), [](int id) {
-        return id >= GameData::LimitOrginID || UserDataRoot::Instance().GetUserGyroDesignData().GetInfos()->Find(id);
+        return id >= GameData::LimitOrginID ||
+               UserDataRoot::Instance().GetUserGyroDesignData().GetInfos()->Find(id);
     });
 }
 
@@ -75,7 +76,8 @@ RarityType PropGetter::GetRarityByProb(const PropProbability& chances) {
 void PropGetter::RarityTest(int count, const PropProbability& chances) {
     std::map<RarityType, int> tally;
     for (int i = 0; i < count; ++i) ++tally[GetRarityByProb(chances)];
-    Log::Info("随机获得 S {0} 个 ,A {1} 个 ,B {2} 个 ,C {3} 个 ", tally[Grade_S], tally[Grade_A], tally[Grade_B], tally[Grade_C]);
+    Log::Info("随机获得 S {0} 个 ,A {1} 个 ,B {2} 个 ,C {3} 个 ", tally[Grade_S], tally[Grade_A],
+              tally[Grade_B], tally[Grade_C]);
 }
 
 DesignGetter::Bucket PropGetter::GetGroupDesigns(int count, const PropProbability& chances) {

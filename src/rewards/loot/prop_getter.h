@@ -62,11 +62,15 @@ public:
     static void RarityTest(int count, const PropProbability& chances);
 
     // Null when no design of the rolled rarity is left.
-    std::shared_ptr<GyroDesignBaseInfo> GetDesign(const PropProbability& chances) { return designs_.GetSingleDesing(chances); }
+    std::shared_ptr<GyroDesignBaseInfo> GetDesign(const PropProbability& chances) {
+        return designs_.GetSingleDesing(chances);
+    }
     // Keeps the design from being drawn until the next reset.
     void RemoveDesignToCacheList(const GyroDesignBaseInfo& row) { designs_.RemoveToList(row); }
     void ResetDesignHandOutPool() { designs_.ResetHandOutPool(); }
-    std::shared_ptr<GyroSkinBaseInfo> GetSkin(const PropProbability& chances) { return skins_.GetSingleSkin(chances); }
+    std::shared_ptr<GyroSkinBaseInfo> GetSkin(const PropProbability& chances) {
+        return skins_.GetSingleSkin(chances);
+    }
 
     // What that many single draws give, so a row may come twice.
     DesignGetter::Bucket GetGroupDesigns(int count, const PropProbability& chances);

@@ -11,7 +11,8 @@ AllEnum::TreasureBoxType TreasureBoxManager::GetBoxTypeByProbability(const PropP
     return static_cast<AllEnum::TreasureBoxType>(PropGetter::GetRarityByProb(chances));
 }
 
-bool TreasureBoxManager::GetBox(AllEnum::TreasureBoxType kind, std::shared_ptr<UserTreasureBoxInfo>& box) const {
+bool TreasureBoxManager::GetBox(AllEnum::TreasureBoxType kind,
+                                std::shared_ptr<UserTreasureBoxInfo>& box) const {
     const auto row = StaticDataRoot::Instance().GetTreasureBoxData().GetInfoById(static_cast<int>(kind));
     if (!row) throw std::invalid_argument("there is no box of the kind " + NameOf(kind));
     box = std::make_shared<UserTreasureBoxInfo>(*row);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/digest.h"
+
+// What the game and its server agree on.
+namespace spinwright::Protocol {
+
+inline constexpr const char* kBasePath = "/qz/";
+// The "ret" of a request whose signature is wrong. Every other number counts as accepted.
+inline constexpr int kRejected = 2;
+// The key whose value marks a player as registered.
+inline constexpr const char* kMarkerKey = "Data";
+
+// The signature of a request, given its signed values joined in their order.
+inline std::string Sign(const std::string& prefix, const std::string& values, const std::string& suffix) {
+    return platform::Md5Hex(prefix + values + suffix);
+}
+
+// The UID stands unquoted, so only a lenient reader can parse this.
+inline std::string Marker(const std::string& uid) {
+    return "{\"UID\":" + uid + "}";
+}
+
+}  // namespace spinwright::Protocol

@@ -1,0 +1,19 @@
+#include "data/register.h"
+
+#include "data/sync/server_data_root.h"
+#include "framework/core/seams.h"
+
+namespace spinwright {
+
+void RegisterData() {
+    Seams& seams = Seams::Get();
+    seams.save_stores = [] { UserDataRoot::Instance().SaveAllData(); };
+    seams.device_id_arrived = [](const std::string& id) { LocalProfile().SetDeviceID(id); };
+    seams.video_watched = [] {
+        ++LocalProfile().LookAdsTime;
+        UserDataRoot::Instance().GetUserData().SaveInfos();
+        ServerDataRoot::Instance().GetUserData().SaveData();
+    };
+}
+
+}  // namespace spinwright

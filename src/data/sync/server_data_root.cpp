@@ -1,0 +1,95 @@
+#include "data/sync/server_data_root.h"
+
+#include "data/client/server_data_manager.h"
+#include "framework/constants/names.h"
+
+namespace spinwright {
+namespace {
+
+UserDataRoot& Stores() {
+    return UserDataRoot::Instance();
+}
+
+template <class T, class... Args>
+T& OnClient(Ref<T>& component, Args&&... args) {
+    if (!component) component = ServerDataManager::Instance().Object().Add<T>(std::forward<Args>(args)...);
+    return *component;
+}
+
+}  // namespace
+
+UserInfoServer::UserInfoServer() : RecordServer(ServerKey::UserInfo, Stores().GetUserData()) {}
+
+void UserInfoServer::UpdateData(const platform::Json& value) {
+    std::string uid = LocalProfile().UID();
+    RecordServer::UpdateData(value);
+    LocalProfile().SetDeviceID(std::move(uid));
+}
+
+UserInfoServer& ServerDataRoot::GetUserData() {
+    return OnClient(profile_);
+}
+
+UserGyroInfoServer& ServerDataRoot::GetUserGyroData() {
+    return OnClient(gyros_);
+}
+
+UserDesignInfoServer& ServerDataRoot::GetUserDesignInfoServer() {
+    return OnClient(designs_, "UserGyroDesignInfo", Stores().GetUserGyroDesignData());
+}
+
+UserSkinInfoServer& ServerDataRoot::GetUserSkinInfoServer() {
+    return OnClient(skins_, "UserGyroSkinInfo", Stores().GetUserGyroSkinData());
+}
+
+UserGlueInfoServer& ServerDataRoot::GetUserGlueInfoServer() {
+    return OnClient(glue_, "UserGlueInfo", Stores().GetUserGlueData());
+}
+
+UserTreasureBoxInfoServer& ServerDataRoot::GetTreasureBoxInfoServer() {
+    return OnClient(boxes_, "UserTreasureBoxInfo", Stores().GetUserTreasureBoxData());
+}
+
+UserBattleRecordServer& ServerDataRoot::GetUserBattleData() {
+    return OnClient(battles_, ServerKey::UserBattleRecordInfo, Stores().GetUserBattleData());
+}
+
+UserDefineInfoServer& ServerDataRoot::GetUserDefineInfoServer() {
+    return OnClient(claims_, "UserDefineInfo", Stores().GetUserDefineData());
+}
+
+UserShopInfoServer& ServerDataRoot::GetUserShopInfoServer() {
+    return OnClient(shop_, "UserShopInfo", Stores().GetUserShopData());
+}
+
+std::array<ServerInfoBase*, 7> ServerDataRoot::DeletableKeys() {
+    return {&GetUserData(), &GetUserGyroData(), &GetUserDesignInfoServer(), &GetUserSkinInfoServer(),
+            &GetUserGlueInfoServer(), &GetTreasureBoxInfoServer(), &GetUserBattleData()};
+}
+
+void ServerDataRoot::LoadAllData() {
+    for (ServerInfoBase* key : DeletableKeys()) key->LoadData();
+    GetUserDefineInfoServer().LoadData();
+}
+
+void ServerDataRoot::SaveBaseData() {
+    for (ServerInfoBase* key : DeletableKeys()) {
+        if (key != gyros_.Get()) key->SaveData();
+    }
+    GetUserDefineInfoServer().SaveData();
+}
+
+void ServerDataRoot::SaveAllData() {
+    SaveBaseData();
+    GetUserGyroData().SaveData();
+}
+
+void ServerDataRoot::ClearAllData() {
+    for (ServerInfoBase* key : DeletableKeys()) key->ClearData();
+}
+
+void ServerDataRoot::CloseAllConnect() {
+    for (ServerInfoBase* key : DeletableKeys()) key->CloseConnect();
+}
+
+}  // namespace spinwright

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "data/stores/user_data_root.h"
+#include "data/sync/user_gyro_info_server.h"
+
+namespace spinwright {
+
+// The profile's key. Whatever the server's copy says, the player keeps the UID that it was fetched by.
+class UserInfoServer : public RecordServer<UserInfo> {
+public:
+    UserInfoServer();
+
+private:
+    void UpdateData(const platform::Json& value) override;
+};
+
+using UserDesignInfoServer = RecordServer<UserGyroDesignAllInfos>;
+using UserSkinInfoServer = RecordServer<UserGyroSkinAllInfos>;
+using UserGlueInfoServer = RecordServer<UserGlueAllInfos>;
+using UserTreasureBoxInfoServer = RecordServer<UserTreasureBoxInfos>;
+using UserBattleRecordServer = RecordServer<UserBattleRecordAllInfos>;
+using UserDefineInfoServer = RecordServer<UserDefineInfo>;
+using UserShopInfoServer = RecordServer<UserShopAllInfos>;
+
+// Hands out the component of each record key. They are added to the client's object on first use, and
+// die with it at the next scene switch.
+class ServerDataRoot : public Singleton<ServerDataRoot> {
+public:
+    UserInfoServer& GetUserData();
+    UserGyroInfoServer& GetUserGyroData();
+    UserDesignInfoServer& GetUserDesignInfoServer();
+    UserSkinInfoServer& GetUserSkinInfoServer();
+    UserGlueInfoServer& GetUserGlueInfoServer();
+    UserTreasureBoxInfoServer& GetTreasureBoxInfoServer();
+    UserBattleRecordServer& GetUserBattleData();
+    UserDefineInfoServer& GetUserDefineInfoServer();
+    UserShopInfoServer& GetUserShopInfoServer();
+
+    // No operation on all the keys touches the shop's.
+    void LoadAllData();
+    // Everything but the gyros.
+    void SaveBaseData();
+    void SaveAllData();
+    // These two leave the claim flags alone.
+    void ClearAllData();
+    void CloseAllConnect();
+
+private:
+    std::array<ServerInfoBase*, 7> DeletableKeys();
+
+    Ref<UserInfoServer> profile_;
+    Ref<UserGyroInfoServer> gyros_;
+    Ref<UserDesignInfoServer> designs_;
+    Ref<UserSkinInfoServer> skins_;
+    Ref<UserGlueInfoServer> glue_;
+    Ref<UserTreasureBoxInfoServer> boxes_;
+    Ref<UserBattleRecordServer> battles_;
+    Ref<UserDefineInfoServer> claims_;
+    Ref<UserShopInfoServer> shop_;
+};
+
+}  // namespace spinwright

@@ -1,0 +1,123 @@
+#include "data/sync/user_data_manager.h"
+
+#include "data/client/server_data_manager.h"
+#include "data/client/time_tool.h"
+#include "data/sync/server_data_root.h"
+#include "engine/core/screen.h"
+#include "engine/engine.h"
+#include "framework/core/event_center.h"
+#include "framework/tools/small_tools.h"
+#include "platform/device.h"
+
+namespace spinwright {
+namespace {
+
+constexpr int kDailyBoxUnlocks = 10;
+constexpr std::array kFirstDesigns = {1, 2, 3};
+
+template <class T>
+void Reset(LocalStore<T>& store) {
+    store.UpdateInfos(std::make_shared<T>());
+}
+
+}  // namespace
+
+void UserDataManager::LoadAllDatas() {
+    SetDiviceID();
+    if (std::exchange(LocalProfile().IsFirstLogin, false)) FirstLoginInit();
+}
+
+void UserDataManager::SetDiviceID() {
+    LocalProfile().SetDeviceID(platform::Device::Current().Id());
+}
+
+void UserDataManager::FirstLoginInit() {
+    // The lists may have outlived a profile that was lost.
+    UserGyroSkinData& skins = UserDataRoot::Instance().GetUserGyroSkinData();
+    skins.AddToList(std::make_shared<UserGyroSkinInfo>(UserGyroSkinInfo::kDefaultId), 1);
+    skins.GetInfoById(UserGyroSkinInfo::kDefaultId)->Count = UserGyroSkinInfo::kUnlimited;
+    UserGyroDesignData& designs = UserDataRoot::Instance().GetUserGyroDesignData();
+    for (const int id : kFirstDesigns) {
+        if (!designs.GetInfos()->Find(id)) designs.AddToList(std::make_shared<UserGyroDesignInfo>(id));
+    }
+    Log::Info("玩家首次登录游戏");
+
+    UserInfo& profile = LocalProfile();
+    profile.NickName = "游 客";
+    profile.HeadIconId = "null";
+    profile.GyroMain = profile.GyroVice_1 = profile.GyroVice_2 = UserInfo::kNoGyro;
+    profile.FightManifesto.clear();
+    profile.Language = AllEnum::LanuageType::Chinese;
+    profile.SetCurGold(0);
+    profile.CanOpenBoxAmount = kDailyBoxUnlocks;
+    profile.CreateDate = TimeTool::GetFormatTimeServer();
+    profile.CurrentMaxLevel = profile.LastIntoLevel = -1;
+    profile.LadderVictory = profile.LadderDefeat = profile.MeleeVictory = profile.MeleeDefeat = 0;
+}
+
+void UserDataManager::LoadServerData() {
+    Log::Info("==========================Server Data==========");
+    ServerDataManager::Instance().AsynUserDataFromServer();
+}
+
+void UserDataManager::EachLoginInit() {
+    UserInfo& profile = LocalProfile();
+    if (!TimeTool::IsSameDay(profile.LastLoginDate)) {
+        profile.LastLoginDate = TimeTool::GetFormatTimeServer();
+        Log::Info("不是同一天,宝箱开启次数清空");
+        profile.CanOpenBoxAmount = kDailyBoxUnlocks;
+        ++profile.GameTimeDay;
+    }
+    InitDeviceInfo();
+    SetDiviceID();
+    ServerDataRoot::Instance().GetUserData().SaveData();
+}
+
+void UserDataManager::InitDeviceInfo() {
+    UserInfo& profile = LocalProfile();
+    profile.IPv4 = GetDeviceInfo::GetIP(ADDRESSFAM::IPv4);
+    profile.IPv6 = GetDeviceInfo::GetIP(ADDRESSFAM::IPv6);
+    profile.GameVersion = platform::AppVersion();
+    profile.MobileTypeInt = static_cast<int>(platform::Device::Current().Type());
+    profile.ScreenHeight = Screen::Height();
+    profile.ScreenWidth = Screen::Width();
+}
+
+void UserDataManager::SaveAllDatas() {
+    UserDataRoot::Instance().SaveAllData();
+    ServerDataManager::Instance().SaveAllData();
+}
+
+void UserDataManager::ClearAllData() {
+    if (std::exchange(is_deleting_, true)) return;
+    Log::Info("=========开始清空数据=========");
+    EventCenter::AddListener(EventCode::WEB_LOADING_DATA_COMPLETE, this, &UserDataManager::ClearDataResponse);
+    ServerDataManager::Instance().ClearAllData(WhileAlive(this, [this] { StopAwaitingDeletion(); }));
+}
+
+void UserDataManager::StopAwaitingDeletion() {
+    if (!std::exchange(is_deleting_, false)) return;
+    EventCenter::RemoveListener(EventCode::WEB_LOADING_DATA_COMPLETE, this, &UserDataManager::ClearDataResponse);
+}
+
+void UserDataManager::ClearDataResponse(bool) {
+    StopAwaitingDeletion();
+    UserDataRoot& stores = UserDataRoot::Instance();
+    Reset(stores.GetUserData());
+    Reset(stores.GetUserSignInData());
+    Reset(stores.GetUserGyroData());
+    Reset(stores.GetUserGyroSkinData());
+    Reset(stores.GetUserGyroDesignData());
+    Reset(stores.GetUserTreasureBoxData());
+    Reset(stores.GetUserShopData());
+    stores.SaveAllData();
+    Log::Info("=========数据清除完毕=========");
+    ExitGame();
+}
+
+void UserDataManager::ExitGame() {
+    Log::Info("========= 退出游戏 =========");
+    Application::Quit();
+}
+
+}  // namespace spinwright

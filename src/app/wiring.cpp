@@ -1,6 +1,10 @@
 #include "app/wiring.h"
 
 #include "art/resources.h"
+#include "data/register.h"
+#include "data/sync/server_data_root.h"
+#include "data/sync/user_temp_data.h"
+#include "data/tables/static_data_root.h"
 #include "engine/scene/scenes.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
@@ -13,6 +17,7 @@ namespace spinwright {
 void RegisterContent() {
     art::RegisterResources();
     RegisterFramework();
+    RegisterData();
     RegisterHub();
     // Nothing but the persistent root: a quiet place to try a service out.
     Scenes::Register("Empty", [](SceneObject&) {});
@@ -21,8 +26,11 @@ void RegisterContent() {
 void FillSeams() {
     Seams& seams = Seams::Get();
     seams.release_steps = {
+        [] { UserDataRoot::Instance().GetUserTempData().ClearInfos(); },
         [] { AdManager::Instance().ClearAllAds(); },
+        [] { StaticDataRoot::Instance().ReleaseAll(); },
         [] { ResManager::Instance().OnRelease(); },
+        [] { ServerDataRoot::Instance().CloseAllConnect(); },
     };
 }
 

@@ -63,7 +63,8 @@ Task ServerDataManager::ReConnectNetwork(Action callback) {
         co_await Seconds{1};
         is_online = IsOnline();
     }
-    DialogControl::Instance().CreateToast(is_online ? "网络连接成功" : "网络连接失败", is_online ? kClear : kRed);
+    DialogControl::Instance().CreateToast(is_online ? "网络连接成功" : "网络连接失败",
+                                          is_online ? kClear : kRed);
     Guarded("a reconnection", callback);
     UIManager::Instance().Close(COMMON_UI_RES, UI_RECONNECTNETWORK_VIEW);
 }
@@ -71,7 +72,8 @@ Task ServerDataManager::ReConnectNetwork(Action callback) {
 void ServerDataManager::AsynUserDataFromServer() {
     ShowLoadingView();
     is_held_ = true;
-    StartTask(GetDataFromServer(Protocol::kMarkerKey, [this](const platform::Json& marker) { UpdateData(marker); }));
+    StartTask(GetDataFromServer(Protocol::kMarkerKey,
+                                [this](const platform::Json& marker) { UpdateData(marker); }));
 }
 
 void ServerDataManager::UpdateData(const platform::Json& marker) {

@@ -39,7 +39,8 @@ public:
     // Reads a key that holds a gyro. The callback gets null unless that gyro is sound.
     static Task GetGyroFromServer(std::string uid, std::string key, GyroCallback callback);
     // Empty content blanks the key.
-    static Task SaveDataToServer(std::string uid, std::string key, std::string content, JsonCallback callback = {});
+    static Task SaveDataToServer(std::string uid, std::string key, std::string content,
+                                 JsonCallback callback = {});
     static Task SaveDataToServer(std::string key, std::string content, JsonCallback callback = {});
     // Gives the UIDs in rank order. A season is "yyyyMM", or empty for the running ladder.
     static Task GetRankList(std::string timestamp, int count, std::string season,

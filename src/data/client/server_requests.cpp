@@ -66,7 +66,8 @@ std::size_t Utf16Length(std::string_view text) {
 }
 
 void PrintInfo(std::string_view tag, std::string_view name, std::string_view value, std::string_view sign) {
-    Log::Info("{}\n 对象    = {}\n 数据长度 = {}\n 获取内容 = {}\n 验证 = {}", tag, name, Utf16Length(value), value, sign);
+    Log::Info("{}\n 对象    = {}\n 数据长度 = {}\n 获取内容 = {}\n 验证 = {}", tag, name, Utf16Length(value),
+              value, sign);
 }
 
 void ShowUidChange(const std::string& reply) {
@@ -109,8 +110,9 @@ Task ServerDataManager::Send(Request request) {
             ShowUidChange(response.body);
             co_return;
         }
-        client.SignMessage(request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
-                           request.callback, request.payload_key);
+        client.SignMessage(
+            request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
+            request.callback, request.payload_key);
     } catch (const platform::FormatError& error) {
         Log::Error("{} :: {}", request.failure_label, error.what());
         // A merge that went on without its answer would upload the local records over the server's.
@@ -143,7 +145,10 @@ Task ServerDataManager::Login(Action callback) {
                  .subject = "login",
                  .writes = true,
                  .payload_key = "value",
-                 .callback = [callback](const Json&) { if (callback) callback(); },
+                 .callback =
+                     [callback](const Json&) {
+                         if (callback) callback();
+                     },
                  .failure_label = "登录",
                  .tag = "Login",
                  .name = "登录操作"});
@@ -165,21 +170,25 @@ Task ServerDataManager::GetDataFromServer(std::string key, JsonCallback callback
 }
 
 Task ServerDataManager::GetGyroFromServer(std::string uid, std::string key, GyroCallback callback) {
-    return GetDataFromServer(std::move(uid), std::move(key), [callback](const Json& value) { callback(ReadGyro(value)); });
+    return GetDataFromServer(std::move(uid), std::move(key),
+                             [callback](const Json& value) { callback(ReadGyro(value)); });
 }
 
-Task ServerDataManager::SaveDataToServer(std::string uid, std::string key, std::string content, JsonCallback callback) {
-    return Send({.kind = Request::Kind::Upload,
-                 .script = "userInfo.php",
-                 .query = {{"type", "set"}, {"uid", uid}, {"key", key}, {"value", content}, SignField(uid + "set" + key)},
-                 .subject = uid + "/" + key,
-                 .writes = true,
-                 .payload_key = "value",
-                 .callback = std::move(callback),
-                 .failure_label = key,
-                 .tag = "Set数据",
-                 .name = key,
-                 .content = content});
+Task ServerDataManager::SaveDataToServer(std::string uid, std::string key, std::string content,
+                                         JsonCallback callback) {
+    return Send(
+        {.kind = Request::Kind::Upload,
+         .script = "userInfo.php",
+         .query =
+             {{"type", "set"}, {"uid", uid}, {"key", key}, {"value", content}, SignField(uid + "set" + key)},
+         .subject = uid + "/" + key,
+         .writes = true,
+         .payload_key = "value",
+         .callback = std::move(callback),
+         .failure_label = key,
+         .tag = "Set数据",
+         .name = key,
+         .content = content});
 }
 
 Task ServerDataManager::SaveDataToServer(std::string key, std::string content, JsonCallback callback) {
@@ -196,14 +205,15 @@ Task ServerDataManager::GetRankList(std::string timestamp, int count, std::strin
         }
         callback(std::move(uids));
     };
-    return Send({.script = "getRankInfo.php",
-                 .query = {{"timestamp", timestamp}, {"cnt", cnt}, SignField(timestamp + cnt), {"gettime", season}},
-                 .subject = "ladder",
-                 .payload_key = "info",
-                 .callback = read_uids,
-                 .failure_label = "获得排名表信息",
-                 .tag = "Get数据 ",
-                 .name = "GetRankList 排名表信息"});
+    return Send(
+        {.script = "getRankInfo.php",
+         .query = {{"timestamp", timestamp}, {"cnt", cnt}, SignField(timestamp + cnt), {"gettime", season}},
+         .subject = "ladder",
+         .payload_key = "info",
+         .callback = read_uids,
+         .failure_label = "获得排名表信息",
+         .tag = "Get数据 ",
+         .name = "GetRankList 排名表信息"});
 }
 
 Task ServerDataManager::GetSelfRankInfo(std::string uid, std::string season, JsonCallback callback) {
@@ -241,14 +251,18 @@ Task ServerDataManager::SettleScores(std::string enemy_uid, AllEnum::WinnerType 
     using AllEnum::WinnerType;
     const std::string uid = UID();
     const std::string side = winner == WinnerType::Player ? "1" : winner == WinnerType::Enemy ? "2" : "0";
-    return Send({.script = "battleResult.php",
-                 .query = {{"winner", side}, {"uid1", uid}, {"uid2", enemy_uid}, SignField(side + uid + enemy_uid)},
-                 .subject = "ladder",
-                 .writes = true,
-                 .payload_key = "score",
-                 .callback = [callback](const Json& score) { if (callback) callback(score.AsInt()); },
-                 .failure_label = "匹配结算 分数",
-                 .name = "匹配结算 分数"});
+    return Send(
+        {.script = "battleResult.php",
+         .query = {{"winner", side}, {"uid1", uid}, {"uid2", enemy_uid}, SignField(side + uid + enemy_uid)},
+         .subject = "ladder",
+         .writes = true,
+         .payload_key = "score",
+         .callback =
+             [callback](const Json& score) {
+                 if (callback) callback(score.AsInt());
+             },
+         .failure_label = "匹配结算 分数",
+         .name = "匹配结算 分数"});
 }
 
 Task ServerDataManager::ChangeUID(std::string old_uid) {

@@ -67,7 +67,8 @@ std::string GetCountDwonDayServer() {
 }
 
 std::chrono::seconds GetLeadTimeSpanServer(std::string_view date) {
-    return Distance(DateTime::Parse(ServerDataManager::GetTime().value_or("")).value_or(GetLocalTime()), date);
+    return Distance(DateTime::Parse(ServerDataManager::GetTime().value_or("")).value_or(GetLocalTime()),
+                    date);
 }
 
 std::string GetSpanFormat(double seconds) {
@@ -107,7 +108,8 @@ std::chrono::seconds GetLeadTimeSpanLocal(std::string_view date) {
 
 void GetLeadTimeDemo() {
     const auto seconds = static_cast<double>(GetLeadTimeSpanLocal("2020/1/1 00:00:00").count());
-    Log::Info("元旦(2020/1/1 00:00:00)已经过去{}天，累计{}小时", seconds / kSecondsInDay, seconds / kSecondsInHour);
+    Log::Info("元旦(2020/1/1 00:00:00)已经过去{}天，累计{}小时", seconds / kSecondsInDay,
+              seconds / kSecondsInHour);
 }
 
 std::string GetDateTimeServer() {

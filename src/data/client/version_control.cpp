@@ -22,7 +22,8 @@ std::vector<int> ReadParts(const std::string& version) {
     for (std::string part; std::getline(stream, part, '.');) {
         const char* const end = part.data() + part.size();
         const auto [stop, error] = std::from_chars(part.data(), end, parts.emplace_back());
-        if (error != std::errc{} || stop != end) throw platform::FormatError("\"" + version + "\" is no version");
+        if (error != std::errc{} || stop != end)
+            throw platform::FormatError("\"" + version + "\" is no version");
     }
     return parts;
 }
@@ -70,7 +71,8 @@ Task VersionControl::GetRequest(std::string url) {
         GameData::VesionMsg = platform::FromJson<VesionMsg>(request.Response().body);
         const std::string& version = GameData::VesionMsg->Version;
         if (CompareVersion(version.substr(0, version.find('_')))) {
-            UIManager::Instance().Open(AssetsPath::ResPath::OTHER_UI_RES, AssetsName::UIViewName::UI_CHECK_VERSION_VIEW);
+            UIManager::Instance().Open(AssetsPath::ResPath::OTHER_UI_RES,
+                                       AssetsName::UIViewName::UI_CHECK_VERSION_VIEW);
         }
     } catch (const platform::FormatError& error) {
         Log::Error("The version manifest cannot be read: {}", error.what());

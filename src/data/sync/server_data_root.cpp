@@ -63,8 +63,9 @@ UserShopInfoServer& ServerDataRoot::GetUserShopInfoServer() {
 }
 
 std::array<ServerInfoBase*, 7> ServerDataRoot::DeletableKeys() {
-    return {&GetUserData(), &GetUserGyroData(), &GetUserDesignInfoServer(), &GetUserSkinInfoServer(),
-            &GetUserGlueInfoServer(), &GetTreasureBoxInfoServer(), &GetUserBattleData()};
+    return {&GetUserData(),           &GetUserGyroData(),       &GetUserDesignInfoServer(),
+            &GetUserSkinInfoServer(), &GetUserGlueInfoServer(), &GetTreasureBoxInfoServer(),
+            &GetUserBattleData()};
 }
 
 void ServerDataRoot::LoadAllData() {

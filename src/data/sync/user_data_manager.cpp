@@ -97,7 +97,8 @@ void UserDataManager::ClearAllData() {
 
 void UserDataManager::StopAwaitingDeletion() {
     if (!std::exchange(is_deleting_, false)) return;
-    EventCenter::RemoveListener(EventCode::WEB_LOADING_DATA_COMPLETE, this, &UserDataManager::ClearDataResponse);
+    EventCenter::RemoveListener(EventCode::WEB_LOADING_DATA_COMPLETE, this,
+                                &UserDataManager::ClearDataResponse);
 }
 
 void UserDataManager::ClearDataResponse(bool) {

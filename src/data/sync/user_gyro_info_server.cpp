@@ -71,14 +71,16 @@ Task UserGyroInfoServer::SaveArrayInfo(bool is_clear) {
 
 void UserGyroInfoServer::UpdateData(const platform::Json& value) {
     const auto list = ReadReceived<ListInfos>(value);
-    if (list && list->Count > 0) StartTask(LoadArrayInfo(std::make_shared<Download>(Download{list->ItemIdList})));
+    if (list && list->Count > 0)
+        StartTask(LoadArrayInfo(std::make_shared<Download>(Download{list->ItemIdList})));
 }
 
 Task UserGyroInfoServer::LoadArrayInfo(std::shared_ptr<Download> download) {
     const std::vector<int>& ids = download->ids;
     const auto fetch = [&](int id) {
-        return ServerDataManager::GetDataFromServer(
-            KeyOf(id), [download, id](const platform::Json& value) { UpdateSingleInfo(*download, id, value); });
+        return ServerDataManager::GetDataFromServer(KeyOf(id), [download, id](const platform::Json& value) {
+            UpdateSingleInfo(*download, id, value);
+        });
     };
     for (std::size_t next = 0; next < ids.size();) {
         const std::size_t batch = ids.size() - next >= kFewestToBatch ? kBatchSize : 1;

@@ -11,7 +11,8 @@ namespace {
 using platform::Json;
 
 // The player is held so that the steps, which write into it, cannot outlive it.
-Task RunInTurn([[maybe_unused]] std::shared_ptr<UserTempInfo> player, std::vector<Task> steps, UserTempInfo::Callback callback) {
+Task RunInTurn([[maybe_unused]] std::shared_ptr<UserTempInfo> player, std::vector<Task> steps,
+               UserTempInfo::Callback callback) {
     for (const Task& step : steps) co_await step;
     if (callback) callback();
 }
@@ -38,7 +39,8 @@ Task UserTempInfo::Chain(Callback callback, Steps... steps) {
 
 Task UserTempInfo::RequireAllData(Callback callback) {
     return Chain(std::move(callback), FetchProfile(), FetchRank(""), FetchBattleInfo(), FetchBattleRecords(),
-                 FetchMaxScore(ServerKey::CurrentMaxScore()), FetchGyro(ServerKey::GyroMain, GyroMain, GyroMain_Has),
+                 FetchMaxScore(ServerKey::CurrentMaxScore()),
+                 FetchGyro(ServerKey::GyroMain, GyroMain, GyroMain_Has),
                  FetchGyro(ServerKey::GyroVice_1, GyroVice_1, GyroVice_1_Has),
                  FetchGyro(ServerKey::GyroVice_2, GyroVice_2, GyroVice_2_Has));
 }
@@ -48,10 +50,12 @@ Task UserTempInfo::RequireRankInfoData(Callback callback) {
 }
 
 Task UserTempInfo::RequireBattleData(Callback callback) {
-    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(ServerKey::CurrentMaxScore()), FetchBattleInfo());
+    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(ServerKey::CurrentMaxScore()),
+                 FetchBattleInfo());
 }
 
-Task UserTempInfo::RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey, Callback callback) {
+Task UserTempInfo::RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey,
+                                          Callback callback) {
     return Chain(std::move(callback), FetchProfile(), FetchMaxScore(std::move(SeasonMaxScoreKey)),
                  FetchRank(std::move(seasonTime)));
 }
@@ -90,23 +94,26 @@ Task UserTempInfo::FetchRank(std::string season) {
 }
 
 Task UserTempInfo::FetchBattleInfo() {
-    return ServerDataManager::GetBattleInfo(UID, [this](const Json& info) { BattleInfo = ReadFigures(info).value_or(BattleInfo); });
+    return ServerDataManager::GetBattleInfo(
+        UID, [this](const Json& info) { BattleInfo = ReadFigures(info).value_or(BattleInfo); });
 }
 
 Task UserTempInfo::FetchBattleRecords() {
-    return ServerDataManager::GetDataFromServer(UID, ServerKey::UserBattleRecordInfo, [this](const Json& value) {
-        const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
-        if (records) BattleRecordInfo = records;
-        are_battle_records_known = value.IsNull() || records;
-    });
+    return ServerDataManager::GetDataFromServer(
+        UID, ServerKey::UserBattleRecordInfo, [this](const Json& value) {
+            const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
+            if (records) BattleRecordInfo = records;
+            are_battle_records_known = value.IsNull() || records;
+        });
 }
 
 Task UserTempInfo::FetchGyro(const char* key, std::shared_ptr<UserGyroInfo>& gyro, bool& has_arrived) {
-    return ServerDataManager::GetGyroFromServer(UID, key, [&gyro, &has_arrived](std::shared_ptr<UserGyroInfo> received) {
-        if (!received) return;
-        gyro = std::move(received);
-        has_arrived = true;
-    });
+    return ServerDataManager::GetGyroFromServer(
+        UID, key, [&gyro, &has_arrived](std::shared_ptr<UserGyroInfo> received) {
+            if (!received) return;
+            gyro = std::move(received);
+            has_arrived = true;
+        });
 }
 
 }  // namespace spinwright

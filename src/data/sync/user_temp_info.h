@@ -47,14 +47,16 @@ public:
     // The profile, this month's best score and the ladder figures.
     Task RequireBattleData(Callback callback = {});
     // The profile, with the best score and the rank of a past season.
-    Task RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey, Callback callback = {});
+    Task RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey,
+                                Callback callback = {});
     // Starts RequireAllData on WaitTimeManager.
     TaskHandle RequireData(Callback callback = {});
 
     bool VerifyGyroMain() const { return !UID.empty() && GyroMain_Has; }
     bool VerifyAllData() const { return VerifyGyroMain() && GyroVice_1_Has && GyroVice_2_Has; }
     // Appends to BattleRecordInfo, which it makes if need be.
-    const std::shared_ptr<UserBattleRecordAllInfos>& AddBattleRecordToList(std::shared_ptr<UserBattleRecordInfo> record);
+    const std::shared_ptr<UserBattleRecordAllInfos>& AddBattleRecordToList(
+        std::shared_ptr<UserBattleRecordInfo> record);
 
     std::string UID;
     // Null until it has arrived.

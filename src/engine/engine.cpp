@@ -19,6 +19,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/running_task.h"
+#include "engine/ui/ui.h"
 #include "platform/device.h"
 
 namespace spinwright {
@@ -32,6 +33,7 @@ struct LoopState {
 }  // namespace
 
 Engine::Engine(const WindowOptions& options) : window_(options) {
+    ui::Start();
     Random::Seed(std::random_device()());
 }
 
@@ -63,6 +65,7 @@ void Engine::Step(float seconds) {
     World& world = World::Get();
     GameTime::BeginFrame(seconds);
     Input::BeginFrame();
+    ui::DispatchInput();
 
     while (GameTime::NextFixedStep()) {
         world.RunFixedStep();
@@ -79,6 +82,7 @@ void Engine::Step(float seconds) {
     world.RunFirstFrames();
     world.RunLateFrame();
     world.DestroyDoomed();
+    ui::LayOutCanvases();
     world.RunImmediateDraw();
 }
 

@@ -46,7 +46,7 @@ public:
     float match_width_or_height = 0;
 };
 
-// Fades or disarms everything on and below its object. Models do not fade; they vanish below half.
+// Fades or disarms everything on and below its object.
 class CanvasGroup final : public Widget {
 public:
     float alpha = 1;

@@ -6,12 +6,12 @@
 #include "engine/ui/graphic.h"
 
 namespace spinwright {
-class Sprite;
+struct Sprite;
 }
 
 namespace spinwright::ui {
 
-// Shows a sprite. With neither a sprite nor a material it shows nothing.
+// Shows a sprite, without stretching its borders. With neither a sprite nor a material it shows nothing.
 class Image : public Graphic {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
@@ -28,8 +28,6 @@ public:
     bool preserve_aspect = false;
     // The part of the picture that shows, from the left.
     float fill_amount = 1;
-    // The sprite's outer pixels, this many on each side, are not stretched.
-    float slice_border = 0;
 
 private:
     std::shared_ptr<Sprite> sprite_;

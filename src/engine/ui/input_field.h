@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
 #include "engine/ui/text.h"
 
@@ -30,11 +31,14 @@ public:
 protected:
     void OnEnable() override { Refresh(); }
     void OnFrame() override;
+    void OnLateFrame() override;
     void OnDisable() override;
 
 private:
     void Insert(std::string_view typed);
-    void ApplyEdits();
+    // True when one of them ends the edit.
+    bool ApplyEdits();
+    void ApplyKey(Key key);
     void Refresh();
 
     Ref<Text> label_;
@@ -43,6 +47,8 @@ private:
     std::u32string text_;
     std::size_t cursor_ = 0;
     bool focused_ = false;
+    // Whether the input method has been switched on for it.
+    bool entering_ = false;
     bool pressed_this_frame_ = false;
     double last_edit_time_ = 0;
 };

@@ -22,7 +22,7 @@ void LayOut(SceneObject& object);
 class Layout : public Widget, public LayoutStep {
 public:
     Vec2 padding{0};
-    // Makes its own rectangle as long as the children need.
+    // Makes its own rectangle as long as the children need, unless its anchors stretch it.
     bool fit_content = false;
 
 protected:
@@ -59,6 +59,8 @@ public:
     bool share_length = false;
     // Makes each child as wide as a column, or as high as a row.
     bool stretch_across = false;
+    // Like fit_content, for the other direction.
+    bool fit_across = false;
 
 private:
     int along_;

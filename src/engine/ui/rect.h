@@ -17,6 +17,11 @@ struct Anchoring {
     Vec2 position{0};
     // Added to the distance between the anchors.
     Vec2 size{0};
+
+    bool operator==(const Anchoring&) const = default;
+    bool IsStretched(int axis) const { return anchor_min[axis] != anchor_max[axis]; }
+    // The point of the parent that `position` starts from.
+    Vec2 OriginIn(const Box2& parent) const { return parent.min + parent.Size() * glm::mix(anchor_min, anchor_max, pivot); }
 };
 
 inline const Anchoring kStretched{.anchor_min = Vec2(0), .anchor_max = Vec2(1)};
@@ -35,6 +40,8 @@ public:
 
     Vec2 Size() const;
     void SetSize(Vec2 size);
+    // Sets the width (axis 0) or the height (1), unless the anchors stretch it.
+    void FitLength(int axis, float length);
     // In the object's own space, where the pivot is the origin.
     Box2 Box() const;
 
@@ -53,11 +60,15 @@ public:
 private:
     Box2 ParentBox() const;
     void SettleWithAncestors();
+    Mat4 LocalToScreen();
 
     Anchoring anchoring_ = kStretched;
     // The local position last given to the object, which tells when someone else has moved it.
     std::optional<Vec2> placed_at_;
 };
+
+// The box around a rectangle after it has been transformed.
+Box2 Transformed(const Box2& box, const Mat4& matrix);
 
 // A component that works on its object's rectangle.
 class Widget : public Component {

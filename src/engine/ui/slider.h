@@ -4,7 +4,7 @@
 
 namespace spinwright::ui {
 
-// A value in a range, from left to right. Without a handle it is a progress bar and ignores the pointer.
+// A value in a range, from left to right. Disabled, it ignores the pointer and serves as a progress bar.
 class Slider final : public Control, public DragHandler {
 public:
     Slider() { sinks = false; }
@@ -22,7 +22,6 @@ public:
     // The fill's right anchor and the handle's anchors follow the value across their parents.
     void SetParts(Rect* fill, Rect* handle);
     Rect* Fill() const { return fill_.Get(); }
-    bool HasHandle() const { return static_cast<bool>(handle_); }
 
     void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
     void OnDrag(const PointerEvent& event) override;

@@ -22,6 +22,7 @@ struct VisibleText {
     // Null for an immediate-mode text.
     SceneObject* object = nullptr;
     std::string text;
+    // Empty for a text that stands in a scene.
     Box2 box;
 };
 // From the bottom of the pile to its top, without tags; empty ones are left out.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ struct Letter {
 // a plain "<". Anything else is text. It accepts any bytes.
 std::vector<Letter> ParseRichText(std::string_view text);
 std::vector<Letter> ParseLiteralText(std::string_view text);
+std::string PlainTextOf(std::span<const Letter> letters);
 
 // Makes what a player typed safe to put inside rich text.
 std::string EscapeRichText(std::string_view text);

@@ -89,6 +89,7 @@ void Engine::Step(float seconds) {
 void Engine::Draw(bool finish) {
     render::BeginFrame();
     render::DrawCameras();
+    ui::Draw();
     render::EndFrame();
     if (finish) glFinish();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/theme.h"
 #include "engine/scene/template.h"
 #include "engine/ui/scroll_view.h"
 
@@ -29,7 +30,10 @@ protected:
     void OnLateFrame() override;
 
 private:
+    friend class Builder;
+
     Template cell_;
+    Vec2 cell_size_{0, theme::kTouchSize};
     Ref<SceneObject> empty_note_;
 };
 

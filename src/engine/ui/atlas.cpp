@@ -38,7 +38,8 @@ Atlas::Entry Atlas::Store(const Coverage& coverage) {
     block.reserve(coverage.values.size());
     for (const std::uint8_t value : coverage.values) block.emplace_back(255, 255, 255, value);
     texture_->SetPixels(pen_.x, pen_.y, size.x, size.y, block);
-    const Entry entry{{Vec2(pen_) / texture_->Size(), Vec2(pen_ + size) / texture_->Size()}, size, coverage.offset};
+    const Entry entry{
+        {Vec2(pen_) / texture_->Size(), Vec2(pen_ + size) / texture_->Size()}, size, coverage.offset};
     pen_.x += size.x + kGutter;
     shelf_height_ = std::max(shelf_height_, size.y);
     return entry;

@@ -1,8 +1,8 @@
 #include "engine/ui/batches.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/matrix_transform.hpp>
+
 #include <numeric>
 
 #include "engine/core/per_run.h"
@@ -38,7 +38,8 @@ void Batches::Clear() {
 Batches::Batch& Batches::BatchFor(const State& state, const Box2& box) {
     Batch* found = nullptr;
     for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
-        const bool overlaps = std::ranges::any_of(batch->covered, [&](const Box2& other) { return !other.Intersection(box).IsEmpty(); });
+        const bool overlaps = std::ranges::any_of(
+            batch->covered, [&](const Box2& other) { return !other.Intersection(box).IsEmpty(); });
         // Models in one batch share their depth, so they must lie apart.
         if (batch->state == state && (state.texture || !overlaps)) found = &*batch;
         if (overlaps) break;
@@ -56,7 +57,8 @@ void Batches::Add(const VertexBuilder& triangles, const Box2& clip, float canvas
 
     const Atlas& atlas = PerRun<Atlas>();
     const Texture* texture = triangles.texture ? triangles.texture : &atlas.GetTexture();
-    Batch& batch = BatchFor({clip, texture, triangles.material ? triangles.material : material_.get(), canvas_scale}, box);
+    Batch& batch = BatchFor(
+        {clip, texture, triangles.material ? triangles.material : material_.get(), canvas_scale}, box);
     const int first = static_cast<int>(mesh_.positions.size());
     for (const int index : triangles.indices) batch.indices.push_back(first + index);
     const bool plain = !triangles.texture && !triangles.uses_atlas && !triangles.material;
@@ -68,7 +70,8 @@ void Batches::Add(const VertexBuilder& triangles, const Box2& clip, float canvas
     }
 }
 
-void Batches::AddModel(const std::vector<Drawable*>& drawables, const Mat4& world_to_screen, const Box2& clip, float alpha) {
+void Batches::AddModel(const std::vector<Drawable*>& drawables, const Mat4& world_to_screen, const Box2& clip,
+                       float alpha) {
     Box2 box = kNowhere;
     for (Drawable* drawable : drawables) {
         const Mesh* mesh = drawable->Geometry({});
@@ -79,12 +82,14 @@ void Batches::AddModel(const std::vector<Drawable*>& drawables, const Mat4& worl
     box = box.Intersection(clip);
     if (box.IsEmpty()) return;
     const Mat4 projection = glm::orthoLH_NO(0.0f, Screen::Size().x, 0.0f, Screen::Size().y, -kDepth, kDepth);
-    Batch& batch = BatchFor({.clip = clip, .view_projection = projection * world_to_screen, .alpha = alpha}, box);
+    Batch& batch =
+        BatchFor({.clip = clip, .view_projection = projection * world_to_screen, .alpha = alpha}, box);
     batch.models.insert(batch.models.end(), drawables.begin(), drawables.end());
 }
 
 void Batches::Draw() {
-    for (const Batch& batch : batches_) mesh_.triangles.insert(mesh_.triangles.end(), batch.indices.begin(), batch.indices.end());
+    for (const Batch& batch : batches_)
+        mesh_.triangles.insert(mesh_.triangles.end(), batch.indices.begin(), batch.indices.end());
     mesh_.MarkChanged();
     glEnable(GL_SCISSOR_TEST);
     int first = 0;

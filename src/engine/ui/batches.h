@@ -14,7 +14,8 @@ public:
     void Clear();
     // The vertices are screen points, and so are the boxes.
     void Add(const VertexBuilder& triangles, const Box2& clip, float canvas_scale);
-    void AddModel(const std::vector<Drawable*>& drawables, const Mat4& world_to_screen, const Box2& clip, float alpha);
+    void AddModel(const std::vector<Drawable*>& drawables, const Mat4& world_to_screen, const Box2& clip,
+                  float alpha);
     void Draw();
 
 private:

@@ -13,7 +13,8 @@ namespace {
 constexpr float kDragThreshold = 20;
 
 template <class Handler, class Argument>
-void Send(const Ref<SceneObject>& object, void (Handler::*method)(Argument), std::type_identity_t<Argument> argument) {
+void Send(const Ref<SceneObject>& object, void (Handler::*method)(Argument),
+          std::type_identity_t<Argument> argument) {
     // By index: a handler may add components.
     for (std::size_t i = 0; object && i < object->Components().size(); ++i) {
         Component& component = *object->Components()[i];
@@ -42,7 +43,8 @@ public:
         }
         // A widget that takes both the press and the drag has no tap to tell apart.
         const bool alone = dragged_ == pressed_;
-        if (dragged_ && !dragging_ && (alone || glm::distance(position, event_.press_position) > kDragThreshold)) {
+        if (dragged_ && !dragging_ &&
+            (alone || glm::distance(position, event_.press_position) > kDragThreshold)) {
             dragging_ = true;
             if (!alone) Send(std::exchange(pressed_, nullptr), &PointerHandler::OnPointerUp, event_);
             Send(dragged_, &DragHandler::OnBeginDrag, event_);

@@ -14,7 +14,8 @@ constexpr float kOverhang = 24;
 
 void CollectDrawables(const SceneObject& object, std::vector<Drawable*>& found) {
     if (!object.IsActive()) return;
-    if (Drawable* drawable = object.Layer() == kUiLayer ? Running<Drawable>(object) : nullptr) found.push_back(drawable);
+    if (Drawable* drawable = object.Layer() == kUiLayer ? Running<Drawable>(object) : nullptr)
+        found.push_back(drawable);
     for (const SceneObject* child : object.Children()) CollectDrawables(*child, found);
 }
 
@@ -46,7 +47,8 @@ bool Inherit(const SceneObject& object, const Box2& screen_box, Ambience& ambien
     return true;
 }
 
-void Visit(SceneObject& object, Ambience ambience, const Box2& parent, bool is_cell, std::vector<Shown>& list) {
+void Visit(SceneObject& object, Ambience ambience, const Box2& parent, bool is_cell,
+           std::vector<Shown>& list) {
     if (!object.IsActive()) return;
     const Rect* rect = object.Get<Rect>();
     if (!rect) {
@@ -57,14 +59,16 @@ void Visit(SceneObject& object, Ambience ambience, const Box2& parent, bool is_c
     }
     const Box2 box = rect->BoxIn(parent);
     const Box2 screen_box = Transformed(box, ambience.world_to_screen * object.WorldMatrix());
-    const bool outside = Box2{screen_box.min - kOverhang, screen_box.max + kOverhang}.Intersection(ambience.clip).IsEmpty();
+    const bool outside =
+        Box2{screen_box.min - kOverhang, screen_box.max + kOverhang}.Intersection(ambience.clip).IsEmpty();
     if (outside && is_cell) return MarkCulled(object);
     if (!Inherit(object, screen_box, ambience)) return;
 
     Graphic* graphic = Running<Graphic>(object);
     if (graphic) graphic->SetCulled(outside);
-    const bool catches = ambience.blocks_pointer && ((graphic && graphic->IsHitTarget()) ||
-                                                     Running<PointerHandler>(object) || Running<DragHandler>(object));
+    const bool catches =
+        ambience.blocks_pointer && ((graphic && graphic->IsHitTarget()) || Running<PointerHandler>(object) ||
+                                    Running<DragHandler>(object));
     if (!outside && (graphic || catches)) list.push_back({&object, ambience, graphic, catches});
 
     if (object.Children().empty()) return;
@@ -84,7 +88,8 @@ std::vector<Canvas*> RootCanvases() {
 std::vector<Shown> BuildDisplayList() {
     std::vector<Shown> list;
     for (const Canvas* root : RootCanvases()) {
-        const Ambience ambience{.root = root, .world_to_screen = root->WorldToScreen(), .clip = {Vec2(0), Screen::Size()}};
+        const Ambience ambience{
+            .root = root, .world_to_screen = root->WorldToScreen(), .clip = {Vec2(0), Screen::Size()}};
         Visit(root->Object(), ambience, {}, false, list);
     }
     std::ranges::stable_sort(list, {}, [](const Shown& shown) { return shown.ambience.order; });

@@ -31,9 +31,11 @@ void AddGraphic(const Shown& shown, VertexBuilder& mesh, Batches& batches) {
     const Mat4 to_screen = ambience.world_to_screen * shown.object->WorldMatrix();
     const float shrink = 1 - kSinkShrink * ambience.pressure;
     const glm::mat2 axes = glm::mat2(to_screen) * shrink;
-    const Vec2 origin = Lerp(ambience.press_center, Vec2(to_screen[3]), shrink) - Vec2(0, kSinkDrop * ambience.pressure);
+    const Vec2 origin =
+        Lerp(ambience.press_center, Vec2(to_screen[3]), shrink) - Vec2(0, kSinkDrop * ambience.pressure);
     const float scale = ambience.root->Scale();
-    const bool upright = glm::length(axes[0] - Vec2(scale, 0)) + glm::length(axes[1] - Vec2(0, scale)) < 1e-3f;
+    const bool upright =
+        glm::length(axes[0] - Vec2(scale, 0)) + glm::length(axes[1] - Vec2(0, scale)) < 1e-3f;
 
     mesh.Clear();
     mesh.pixels_per_unit = scale * PixelsPerScreenPoint();
@@ -44,7 +46,8 @@ void AddGraphic(const Shown& shown, VertexBuilder& mesh, Batches& batches) {
     for (Vertex& vertex : mesh.vertices) {
         vertex.position = origin + axes * vertex.position;
         vertex.color.a = Clamp01(vertex.color.a);
-        vertex.color = (ambience.dimmed ? Dimmed(vertex.color) : vertex.color) * Color{light, light, light, ambience.alpha};
+        vertex.color = (ambience.dimmed ? Dimmed(vertex.color) : vertex.color) *
+                       Color{light, light, light, ambience.alpha};
     }
     batches.Add(mesh, ambience.clip, scale);
 }
@@ -54,7 +57,8 @@ void AddImmediate(const Immediate::Element& element, VertexBuilder& mesh, Batche
     mesh.pixels_per_unit = PixelsPerScreenPoint();
     mesh.pixel_origin = Vec2(0);
     PaintShape(mesh, element.box, ShapeStyle::Flat(element.background, 8));
-    PaintText(mesh, LayOutText(ParseRichText(element.text), element.style, element.box.Size()), element.style, element.box);
+    PaintText(mesh, LayOutText(ParseRichText(element.text), element.style, element.box.Size()), element.style,
+              element.box);
     batches.Add(mesh, {Vec2(0), Screen::Size()}, 1);
 }
 
@@ -64,8 +68,10 @@ void Gather(const std::vector<Shown>& list, Batches& batches) {
     for (const Shown& shown : list) {
         const Ambience& ambience = shown.ambience;
         if (ambience.alpha <= 0) continue;
-        if (!shown.models.empty()) batches.AddModel(shown.models, ambience.world_to_screen, ambience.clip, ambience.alpha);
-        if (shown.graphic && shown.graphic->GetColor().a > 0) Guarded("a graphic", [&] { AddGraphic(shown, mesh, batches); });
+        if (!shown.models.empty())
+            batches.AddModel(shown.models, ambience.world_to_screen, ambience.clip, ambience.alpha);
+        if (shown.graphic && shown.graphic->GetColor().a > 0)
+            Guarded("a graphic", [&] { AddGraphic(shown, mesh, batches); });
     }
     for (const Immediate::Element& element : Immediate::Elements()) AddImmediate(element, mesh, batches);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/immediate.h"
 
+#include <utility>
+
 #include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -39,7 +41,8 @@ bool Button(const Area& area, const std::string& text) {
     const Box2 box = ToBox(area);
     const Pointer& pointer = Input::GetPointer();
     const bool engaged = WasPressed(box) && box.Contains(pointer.position);
-    PerRun<State>().elements.push_back({box, text, {.size = kPlain.size}, engaged && pointer.held ? kActive : kResting});
+    PerRun<State>().elements.push_back(
+        {box, text, {.size = kPlain.size}, engaged && pointer.held ? kActive : kResting});
     return engaged && pointer.went_up;
 }
 
@@ -69,7 +72,8 @@ void BeginFrame() {
     State& state = PerRun<State>();
     state.elements.clear();
     if (Input::GetPointer().went_down) state.last_press = Input::GetPointer().position;
-    if (!std::exchange(state.wants_text, false) && std::exchange(state.entering, false)) Input::EndTextEntry();
+    if (!std::exchange(state.wants_text, false) && std::exchange(state.entering, false))
+        Input::EndTextEntry();
 }
 
 }  // namespace spinwright::ui::Immediate

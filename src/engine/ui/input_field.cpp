@@ -52,11 +52,13 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     const float x = label_->GetRect().FromScreen(event.position).x;
     const TextLayout::Line& line = label_->Lines().lines.front();
     cursor_ = 0;
-    while (cursor_ < text_.size() && (CaretOffset(line, cursor_) + CaretOffset(line, cursor_ + 1)) / 2 < x) ++cursor_;
+    while (cursor_ < text_.size() && (CaretOffset(line, cursor_) + CaretOffset(line, cursor_ + 1)) / 2 < x)
+        ++cursor_;
 }
 
 void InputField::OnFrame() {
-    const bool pressed_elsewhere = !std::exchange(pressed_this_frame_, false) && Input::GetPointer().went_down;
+    const bool pressed_elsewhere =
+        !std::exchange(pressed_this_frame_, false) && Input::GetPointer().went_down;
     if (!focused_) return;
     const bool finished = ApplyEdits();
     if (finished || pressed_elsewhere || !IsUsable()) Blur();
@@ -110,16 +112,22 @@ void InputField::ApplyKey(Key key) {
 
 void InputField::Refresh() {
     const std::string composing = focused_ ? Input::Composition() : "";
-    const auto part = [&](std::size_t from, std::size_t count) { return EscapeRichText(EncodeUtf8(text_.substr(from, count))); };
-    label_->SetText(part(0, cursor_) + Colored(EscapeRichText(composing), kComposingColor) + part(cursor_, text_.npos));
+    const auto part = [&](std::size_t from, std::size_t count) {
+        return EscapeRichText(EncodeUtf8(text_.substr(from, count)));
+    };
+    label_->SetText(part(0, cursor_) + Colored(EscapeRichText(composing), kComposingColor) +
+                    part(cursor_, text_.npos));
     if (placeholder_) placeholder_->SetActive(label_->LetterCount() == 0);
 
     const float caret_x = CaretOffset(label_->Lines().lines.front(), cursor_ + DecodeUtf8(composing).size());
     const float room = Rect::Of(*label_->Object().Parent()).Size().x - caret_->GetRect().Size().x;
     const float shift = focused_ ? std::max(0.0f, caret_x - room) : 0;
     label_->GetRect().SetAnchoredPosition({-shift, 0});
-    caret_->GetRect().SetAnchoring(
-        {.anchor_min = {0, 0.5f}, .anchor_max = {0, 0.5f}, .pivot = {0, 0.5f}, .position = {caret_x - shift, 0}, .size = caret_->GetRect().Size()});
+    caret_->GetRect().SetAnchoring({.anchor_min = {0, 0.5f},
+                                    .anchor_max = {0, 0.5f},
+                                    .pivot = {0, 0.5f},
+                                    .position = {caret_x - shift, 0},
+                                    .size = caret_->GetRect().Size()});
     caret_->SetEnabled(focused_ && std::fmod(GameTime::Now() - last_edit_time_, 1) < 0.55);
 }
 

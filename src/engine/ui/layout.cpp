@@ -55,13 +55,18 @@ std::vector<Rect*> Layout::Items() const {
     return items;
 }
 
-void GridLayout::BeforeChildren() {
-    const float width = GetRect().Size().x - 2 * padding.x + spacing.x;
-    const int count = std::max(1, columns > 0 || cell_size.x <= 0 ? columns : int(width / (cell_size.x + spacing.x)));
-    Vec2 cell = cell_size;
-    if (cell.x <= 0) cell.x = width / float(count) - spacing.x;
-    if (cell.y <= 0) cell.y = cell.x;
+int GridLayout::ColumnCount() const {
+    return std::max(1, columns > 0 || cell_size.x <= 0 ? columns : int(Span() / (cell_size.x + spacing.x)));
+}
 
+Vec2 GridLayout::CellSize() const {
+    const float width = cell_size.x > 0 ? cell_size.x : Span() / float(ColumnCount()) - spacing.x;
+    return {width, cell_size.y > 0 ? cell_size.y : width};
+}
+
+void GridLayout::BeforeChildren() {
+    const int count = ColumnCount();
+    const Vec2 cell = CellSize();
     float height = 0;
     int index = 0;
     for (Rect* item : Items()) {
@@ -116,7 +121,8 @@ void StackLayout::AfterChildren() {
         const Vec2 size = item->BoxIn(box).Size();
         Anchoring anchoring = item->GetAnchoring();
         PutAt(anchoring, along_, distance, size[along_], box);
-        PutAt(anchoring, across, padding[across] + (room[across] - size[across]) * align_across, size[across], box);
+        PutAt(anchoring, across, padding[across] + (room[across] - size[across]) * align_across, size[across],
+              box);
         if (anchoring != item->GetAnchoring()) item->SetAnchoring(anchoring);
         distance += size[along_] + spacing;
     }

@@ -32,6 +32,8 @@ protected:
 // Equal cells in rows, from the top left.
 class GridLayout final : public Layout {
 public:
+    // The size that the cells get.
+    Vec2 CellSize() const;
     void BeforeChildren() override;
 
     // 0 takes as many as fit.
@@ -39,6 +41,11 @@ public:
     // A width of 0 shares the rectangle's width out among the columns; a height of 0 makes squares.
     Vec2 cell_size{0};
     Vec2 spacing{0};
+
+private:
+    int ColumnCount() const;
+    // The width inside the padding, plus the gap that the last column does without.
+    float Span() const { return GetRect().Size().x - 2 * padding.x + spacing.x; }
 };
 
 enum class Axis { Horizontal, Vertical };

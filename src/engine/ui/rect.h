@@ -21,7 +21,9 @@ struct Anchoring {
     bool operator==(const Anchoring&) const = default;
     bool IsStretched(int axis) const { return anchor_min[axis] != anchor_max[axis]; }
     // The point of the parent that `position` starts from.
-    Vec2 OriginIn(const Box2& parent) const { return parent.min + parent.Size() * glm::mix(anchor_min, anchor_max, pivot); }
+    Vec2 OriginIn(const Box2& parent) const {
+        return parent.min + parent.Size() * glm::mix(anchor_min, anchor_max, pivot);
+    }
 };
 
 inline const Anchoring kStretched{.anchor_min = Vec2(0), .anchor_max = Vec2(1)};

@@ -6,7 +6,8 @@
 namespace spinwright::ui {
 namespace {
 
-// Rates are per second: how fast a fling dies, a pull past the end returns, and the speed of a drag is learnt.
+// Rates are per second: how fast a fling dies, a pull past the end returns, and the speed of a drag is
+// learnt.
 constexpr float kFriction = 2.5f;
 constexpr float kSpring = 14;
 constexpr float kSpeedTracking = 25;
@@ -16,7 +17,8 @@ constexpr float kWheelStep = 110;
 
 }  // namespace
 
-ScrollView::ScrollView(Rect& content, Axis axis) : content_(content), axis_(axis == Axis::Horizontal ? 0 : 1) {}
+ScrollView::ScrollView(Rect& content, Axis axis)
+    : content_(content), axis_(axis == Axis::Horizontal ? 0 : 1) {}
 
 void ScrollView::SetBar(Scrollbar& bar) {
     bar_ = bar;
@@ -94,7 +96,8 @@ void ScrollView::OnFrame() {
     const float allowed = std::clamp(offset, 0.0f, MaxOffset());
     if (offset != allowed) {
         // A list that has become much shorter need not fly all the way back.
-        const float pull = std::clamp(offset - allowed, -kLongestPull, kLongestPull) * std::exp(-kSpring * seconds);
+        const float pull =
+            std::clamp(offset - allowed, -kLongestPull, kLongestPull) * std::exp(-kSpring * seconds);
         SetOffset(allowed + (std::abs(pull) < 0.5f ? 0 : pull));
         velocity_ = 0;
     } else if (velocity_ != 0) {

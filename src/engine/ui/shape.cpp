@@ -35,7 +35,8 @@ struct Corner {
 };
 
 // Nine patches with the corner mirrored into each; a hollow layer leaves out the middle one.
-void AddLayer(VertexBuilder& mesh, const Box2& box, const Corner& corner, Color bottom, Color top, bool hollow) {
+void AddLayer(VertexBuilder& mesh, const Box2& box, const Corner& corner, Color bottom, Color top,
+              bool hollow) {
     if (box.IsEmpty() || (bottom.a <= 0 && top.a <= 0)) return;
     const Atlas::Entry entry = PerRun<Atlas>().Find(corner.Key(), [&] { return corner.Draw(); });
     if (entry.size.x == 0) return;
@@ -65,7 +66,8 @@ void AddGloss(VertexBuilder& mesh, const Box2& box, const ShapeStyle& style, Col
     // Only the top corners follow the shape: the sheen has faded out before the bottom ones.
     const Box2 inside{box.min + margin, box.max - margin};
     if (inside.IsEmpty()) return;
-    const Box2 sheen{{inside.min.x, std::min(box.Center().y, inside.max.y - 2 * (radius - margin))}, inside.max};
+    const Box2 sheen{{inside.min.x, std::min(box.Center().y, inside.max.y - 2 * (radius - margin))},
+                     inside.max};
     AddLayer(mesh, sheen, {RadiusInPixels(mesh, sheen, radius - margin)}, tint.WithAlpha(0),
              tint.WithAlpha(tint.a * style.gloss), false);
 }

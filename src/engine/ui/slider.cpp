@@ -82,7 +82,8 @@ void Scrollbar::PlaceHandle() {
 }
 
 void Scrollbar::OnDrag(const PointerEvent& event) {
-    if (IsUsable() && share_ < 1) SetValue((FractionIn(GetRect(), event.position).y - share_ / 2) / (1 - share_));
+    if (IsUsable() && share_ < 1)
+        SetValue((FractionIn(GetRect(), event.position).y - share_ / 2) / (1 - share_));
 }
 
 }  // namespace spinwright::ui

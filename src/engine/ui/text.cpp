@@ -18,7 +18,8 @@ void Text::Assign(std::string text, bool literal) {
 }
 
 std::string Text::PlainText() const {
-    return PlainTextOf(std::span(letters_).first(std::clamp(shown_letters_.value_or(LetterCount()), 0, LetterCount())));
+    return PlainTextOf(
+        std::span(letters_).first(std::clamp(shown_letters_.value_or(LetterCount()), 0, LetterCount())));
 }
 
 void Text::SetStyle(const TextStyle& style) {

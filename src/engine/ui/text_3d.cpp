@@ -24,9 +24,12 @@ struct Sheet {
     std::shared_ptr<Texture> ToTexture() const {
         std::vector<Pixel> straight;
         for (const Vec4& pixel : pixels) {
-            straight.push_back(ToPixel(pixel.a > 0 ? Color{pixel.r / pixel.a, pixel.g / pixel.a, pixel.b / pixel.a, pixel.a} : kClear));
+            straight.push_back(
+                ToPixel(pixel.a > 0 ? Color{pixel.r / pixel.a, pixel.g / pixel.a, pixel.b / pixel.a, pixel.a}
+                                    : kClear));
         }
-        return std::make_shared<Texture>(size.x, size.y, std::move(straight), TextureOptions{.mipmaps = true});
+        return std::make_shared<Texture>(size.x, size.y, std::move(straight),
+                                         TextureOptions{.mipmaps = true});
     }
 
     glm::ivec2 size;
@@ -40,7 +43,8 @@ std::shared_ptr<Texture> PaintTexture(const std::string& text, const TextStyle& 
     for (const bool outline : {true, false}) {
         if (outline && style.outline.a <= 0) continue;
         ForEachLetter(layout, style, {margin, margin + layout.size}, [&](const Letter& letter, Vec2 origin) {
-            sheet.Stamp(PerRun<Fonts>().Rasterise(style.font, letter.code, style.size, style.bold || letter.bold, outline),
+            sheet.Stamp(PerRun<Fonts>().Rasterise(style.font, letter.code, style.size,
+                                                  style.bold || letter.bold, outline),
                         glm::round(origin), outline ? style.outline : letter.color.value_or(style.color));
         });
     }

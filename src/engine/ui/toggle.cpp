@@ -24,7 +24,8 @@ ToggleGroup* Toggle::Group() const {
 }
 
 void Toggle::SetGroup(ToggleGroup* group) {
-    if (group_) std::erase_if(group_->toggles_, [this](const Ref<Toggle>& toggle) { return toggle.Get() == this; });
+    if (group_)
+        std::erase_if(group_->toggles_, [this](const Ref<Toggle>& toggle) { return toggle.Get() == this; });
     group_ = group;
     if (!group) return;
     if (Toggle* rival = on_ ? group->Selected() : nullptr) rival->SetOn(false);
@@ -50,7 +51,8 @@ void Toggle::OnPointerClick(const PointerEvent&) {
 }
 
 Toggle* ToggleGroup::Selected() const {
-    const auto found = std::ranges::find_if(toggles_, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
+    const auto found =
+        std::ranges::find_if(toggles_, [](const Ref<Toggle>& toggle) { return toggle && toggle->IsOn(); });
     return found == toggles_.end() ? nullptr : found->Get();
 }
 

@@ -69,7 +69,8 @@ Coverage Fonts::Rasterise(Font font, char32_t code, float pixel_size, bool bold,
     const glm::ivec2 size(bitmap.width, bitmap.rows);
     Coverage coverage{size, {glyph->bitmap_left, glyph->bitmap_top - size.y}};
     for (int row = size.y - 1; row >= 0; --row) {
-        for (int x = 0; x < size.x; ++x) coverage.values.push_back(Lifted(bitmap.buffer[row * bitmap.pitch + x]));
+        for (int x = 0; x < size.x; ++x)
+            coverage.values.push_back(Lifted(bitmap.buffer[row * bitmap.pitch + x]));
     }
     return coverage;
 }

@@ -15,7 +15,8 @@ namespace spinwright::ui {
 // The two packaged fonts.
 class Fonts {
 public:
-    // Fractions of the font size: how much bolder a bold letter is, and how far an outline and a shadow reach.
+    // Fractions of the font size: how much bolder a bold letter is, and how far an outline and a shadow
+    // reach.
     static constexpr float kBoldWeight = 0.035f;
     static constexpr float kOutlineWidth = 0.07f;
     static constexpr float kShadowDrop = 0.06f;

@@ -31,8 +31,9 @@ char32_t TakeCode(std::string_view& text) {
 std::optional<Color> ParseColor(std::string_view text) {
     // The named ones are light enough to read on a dark panel.
     static constexpr std::pair<std::string_view, std::uint32_t> kNames[] = {
-        {"red", 0xff5c47},   {"green", 0x4fe08a}, {"yellow", 0xffdf57}, {"blue", 0x64a5ff}, {"cyan", 0x00ffff},
-        {"orange", 0xffa53d}, {"grey", 0xa0a0a0},  {"white", 0xffffff},  {"black", 0x000000}};
+        {"red", 0xff5c47},  {"green", 0x4fe08a}, {"yellow", 0xffdf57},
+        {"blue", 0x64a5ff}, {"cyan", 0x00ffff},  {"orange", 0xffa53d},
+        {"grey", 0xa0a0a0}, {"white", 0xffffff}, {"black", 0x000000}};
     for (const auto& [name, rgb] : kNames) {
         if (text == name) return Color::Hex(rgb);
     }
@@ -65,7 +66,8 @@ struct Parser {
             bold = std::max(bold - 1, 0);
         } else if (tag == "/color") {
             if (!colors.empty()) colors.pop_back();
-        } else if (const auto color = tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt) {
+        } else if (const auto color =
+                       tag.starts_with(kColor) ? ParseColor(tag.substr(kColor.size())) : std::nullopt) {
             colors.push_back(*color);
         } else {
             return false;
@@ -107,8 +109,8 @@ std::string EscapeRichText(std::string_view text) {
 
 std::string Colored(std::string_view text, Color color) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("<color=#{:02x}{:02x}{:02x}{:02x}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                       byte(color.a), text);
+    return fmt::format("<color=#{:02x}{:02x}{:02x}{:02x}>{}</color>", byte(color.r), byte(color.g),
+                       byte(color.b), byte(color.a), text);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -16,7 +16,8 @@ bool IsIdeographic(char32_t code) {
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
-    if (after == ' ' || kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos) return false;
+    if (after == ' ' || kClosing.find(after) != kClosing.npos || kOpening.find(before) != kOpening.npos)
+        return false;
     return before == ' ' || IsIdeographic(before) || IsIdeographic(after);
 }
 
@@ -43,7 +44,8 @@ public:
 
     void CutOff(TextLayout& layout, Vec2 room) const {
         bool lost_lines = false;
-        for (; layout.lines.size() > 1 && Height(layout.lines.size()) > room.y + kTolerance; lost_lines = true) {
+        for (; layout.lines.size() > 1 && Height(layout.lines.size()) > room.y + kTolerance;
+             lost_lines = true) {
             layout.lines.pop_back();
         }
         for (TextLayout::Line& line : layout.lines) {
@@ -60,7 +62,9 @@ public:
 
 private:
     float Spacing() const { return style_.letter_spacing * size_; }
-    float Height(std::size_t lines) const { return (kFirstLineHeight + float(lines - 1) * style_.line_height) * size_; }
+    float Height(std::size_t lines) const {
+        return (kFirstLineHeight + float(lines - 1) * style_.line_height) * size_;
+    }
     float Advance(const Letter& letter) const {
         return letter.code < ' ' ? 0 : fonts_.Advance(style_.font, letter.code) * size_;
     }
@@ -72,7 +76,8 @@ private:
             if (letters[i].code == '\n') return i;
             if (i > 0 && MayBreakBetween(letters[i - 1].code, letters[i].code)) last_break = i;
             x += Advance(letters[i]);
-            if (i > 0 && letters[i].code != ' ' && x > width + kTolerance) return last_break > 0 ? last_break : i;
+            if (i > 0 && letters[i].code != ' ' && x > width + kTolerance)
+                return last_break > 0 ? last_break : i;
             x += Spacing();
         }
         return letters.size();
@@ -102,7 +107,8 @@ TextLayout LayOutText(std::span<const Letter> letters, const TextStyle& style, V
         TextLayout layout = breaker.Break(letters, room.x);
         // A single line may fill its box right up to the height of its letters.
         const float height = layout.lines.size() == 1 ? size : layout.size.y;
-        if (style.min_size <= 0 || (layout.size.x <= room.x + kTolerance && height <= room.y + kTolerance)) return layout;
+        if (style.min_size <= 0 || (layout.size.x <= room.x + kTolerance && height <= room.y + kTolerance))
+            return layout;
         if (size <= style.min_size) {
             breaker.CutOff(layout, room);
             return layout;
@@ -110,7 +116,8 @@ TextLayout LayOutText(std::span<const Letter> letters, const TextStyle& style, V
     }
 }
 
-void PaintText(VertexBuilder& mesh, const TextLayout& layout, const TextStyle& style, const Box2& box, int count) {
+void PaintText(VertexBuilder& mesh, const TextLayout& layout, const TextStyle& style, const Box2& box,
+               int count) {
     Atlas& atlas = PerRun<Atlas>();
     mesh.uses_atlas = true;
     const int half_pixels = std::clamp(RoundToInt(layout.font_size * mesh.pixels_per_unit * 2), 2, 2000);
@@ -123,7 +130,8 @@ void PaintText(VertexBuilder& mesh, const TextLayout& layout, const TextStyle& s
             const bool bold = style.bold || letter.bold;
             const std::uint64_t variant = half_pixels << 3 | int(style.font) << 2 | bold << 1 | int(outlined);
             const Atlas::Entry glyph = atlas.Find(variant << 32 | letter.code, [&] {
-                return PerRun<Fonts>().Rasterise(style.font, letter.code, float(half_pixels) / 2, bold, outlined);
+                return PerRun<Fonts>().Rasterise(style.font, letter.code, float(half_pixels) / 2, bold,
+                                                 outlined);
             });
             const Color color = layer_color.value_or(letter.color.value_or(style.color.WithAlpha(1)));
             const Vec2 corner = mesh.Snapped(origin - Vec2(0, drop)) + glyph.offset / mesh.pixels_per_unit;

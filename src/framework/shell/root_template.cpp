@@ -47,7 +47,9 @@ void BuildRoot(SceneObject& root) {
 }  // namespace
 
 void AddPersistentRoot(SceneObject& scene) {
-    scene.AddChild("DontDestroyObj").Add<DontDestroyObj>().mGameRoot = {"GameRoot", BuildRoot};
+    Build("DontDestroyObj", &scene, [](SceneObject& object) {
+        object.Add<DontDestroyObj>().mGameRoot = {"GameRoot", BuildRoot};
+    });
 }
 
 }  // namespace spinwright

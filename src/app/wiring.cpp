@@ -11,6 +11,9 @@
 #include "framework/register.h"
 #include "framework/resources/res_manager.h"
 #include "hub/register.h"
+#include "making/gyro/generate_manager.h"
+#include "making/gyro/gyro_res_manager.h"
+#include "making/register.h"
 
 namespace spinwright {
 
@@ -18,6 +21,7 @@ void RegisterContent() {
     art::RegisterResources();
     RegisterFramework();
     RegisterData();
+    RegisterMaking();
     RegisterHub();
     // Nothing but the persistent root: a quiet place to try a service out.
     Scenes::Register("Empty", [](SceneObject&) {});
@@ -26,6 +30,8 @@ void RegisterContent() {
 void FillSeams() {
     Seams& seams = Seams::Get();
     seams.release_steps = {
+        [] { GyroResManager::OnRelease(); },
+        [] { GenerateManager::Instance().OnReleaseUserGyro(); },
         [] { UserDataRoot::Instance().GetUserTempData().ClearInfos(); },
         [] { AdManager::Instance().ClearAllAds(); },
         [] { StaticDataRoot::Instance().ReleaseAll(); },

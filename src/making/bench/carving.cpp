@@ -1,0 +1,77 @@
+// The carving step of a turned part. It relies on the part standing upright and unscaled at height 0.
+
+#include "engine/core/game_time.h"
+#include "engine/physics/physics.h"
+#include "framework/core/event_center.h"
+#include "making/bench/cut_controller.h"
+#include "making/gyro/generate_gyro.h"
+
+namespace spinwright {
+namespace {
+
+// A cut is over once the blade has not touched for this long.
+constexpr float triggerTime = 0.1f;
+constexpr float kNegligible = 1e-5f;
+
+}  // namespace
+
+void GenerateGyro::tryCut() {
+    const SceneObject* blade = CutController::Instance().CurrentCutObj();
+    if (!mesh || !blade) return;
+    auto& rings = GenerateInfo.rings;
+    for (int ring = static_cast<int>(rings.size()); ring <= layer; ++ring)
+        rings.push_back({RingHeight(ring), Radius});
+
+    const Bounds reach = blade->Require<Collider>().WorldBounds();
+    const Mat4& to_world = Object().WorldMatrix();
+    const Vec3 foot = Object().Position();
+    bool changed = false, touched = false, reached_axis = false;
+    for (int index = 0; index < std::ssize(mesh->positions); ++index) {
+        Vec3& vertex = mesh->positions[index];
+        float& radius = rings[RingOfVertex(index)].radius;
+        const Vec3 world = TransformPoint(to_world, vertex), on_axis(foot.x, world.y, foot.z);
+        const Vec3 outwards = world - on_axis;
+        const float distance = std::sqrt(vertex.x * vertex.x + vertex.z * vertex.z);
+
+        const bool in_reach = reach.Contains(world);
+        if (in_reach) {
+            if (reach.Contains(on_axis)) {
+                radius = 0;
+                reached_axis = true;
+            }
+            if (const auto hit = Physics::Raycast({on_axis, outwards}, Radius)) {
+                radius = std::clamp(hit->distance, 0.0f, radius);
+                touched = true;
+            }
+        }
+        // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
+        // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored.
+        const bool passing = in_reach || -outwards.x > std::abs(outwards.z);
+        if (passing && distance > radius + kNegligible) {
+            vertex *= Vec3(radius / distance, 1, radius / distance);
+            changed = true;
+        }
+    }
+    if (changed) ReBuildNormal();
+    CutGyroEvent(touched, reached_axis);
+}
+
+void GenerateGyro::CutGyroEvent(bool touched, bool reached_axis) {
+    if (touched) {
+        triggerTimer = 0;
+        if (!reached_axis) {
+            if (!std::exchange(cut_announced_, true))
+                EventCenter::Broadcast(EventCode::GYRO_IS_CUTTING, true);
+            return;
+        }
+    }
+    if (!cut_announced_) return;
+    triggerTimer += GameTime::Delta();
+    if (triggerTimer > triggerTime) {
+        cut_announced_ = false;
+        triggerTimer = 0;
+        EventCenter::Broadcast(EventCode::GYRO_IS_CUTTING, false);
+    }
+}
+
+}  // namespace spinwright

@@ -1,0 +1,136 @@
+#include "server/player_database.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/constants/names.h"
+#include "platform/clock.h"
+#include "server/practice_players.h"
+
+namespace spinwright::server {
+namespace {
+
+// The most that one battle can move; equals trade half of it.
+constexpr double kStake = 48;
+// A player who leads by this much is expected to win ten times as often.
+constexpr double kTenfoldLead = 400;
+
+// Opponents lie within this many points, unless that leaves too few to choose from.
+constexpr int kNearScore = 100;
+constexpr std::size_t kFewestOpponents = 6;
+constexpr int kMostOpponents = 200;
+
+std::string ThisMonth() {
+    return platform::Clock::LocalNow().Format("yyyyMM");
+}
+
+Standing ReadStanding(const Sqlite::Row& row) {
+    return {row.Text(0), row.Int(1), row.Int(2), row.Int(3)};
+}
+
+}  // namespace
+
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : sql_(file) {
+    sql_.Transact([&] {
+        if (sql_.Run("PRAGMA user_version").front().Int(0) != 0) return;
+        sql_.Run("CREATE TABLE records (uid TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (uid, key))");
+        sql_.Run("CREATE TABLE standings (season TEXT, uid TEXT, score INTEGER NOT NULL, "
+                 "win INTEGER NOT NULL, lose INTEGER NOT NULL, PRIMARY KEY (season, uid))");
+        AddPracticePlayers(*this);
+        sql_.Run("PRAGMA user_version = 1");
+    });
+}
+
+std::string PlayerDatabase::Get(const std::string& uid, const std::string& key) {
+    const auto rows = sql_.Run("SELECT value FROM records WHERE uid = ? AND key = ?", {uid, key});
+    return rows.empty() ? "" : rows.front().Text(0);
+}
+
+void PlayerDatabase::Set(const std::string& uid, const std::string& key, const std::string& value) {
+    if (value.empty()) {
+        sql_.Run("DELETE FROM records WHERE uid = ? AND key = ?", {uid, key});
+    } else {
+        sql_.Run("REPLACE INTO records VALUES (?, ?, ?)", {uid, key, value});
+    }
+}
+
+void PlayerDatabase::Register(const std::string& uid) {
+    sql_.Run("INSERT OR IGNORE INTO standings VALUES ('', ?, ?, 0, 0)", {uid, Standing::kFirstScore});
+}
+
+Standing PlayerDatabase::StandingOf(const std::string& uid) {
+    const auto rows = sql_.Run("SELECT uid, score, win, lose FROM standings WHERE season = '' AND uid = ?", {uid});
+    return rows.empty() ? Standing{uid} : ReadStanding(rows.front());
+}
+
+void PlayerDatabase::SetStanding(const Standing& standing) {
+    sql_.Run("REPLACE INTO standings VALUES ('', ?, ?, ?, ?)", {standing.uid, standing.score, standing.win, standing.lose});
+}
+
+int PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
+    int change = 0;
+    sql_.Transact([&] {
+        const int lead = StandingOf(winner).score - StandingOf(loser).score;
+        const double upset = 1 / (1 + std::pow(10, lead / kTenfoldLead));
+        change = std::max(1, static_cast<int>(std::lround(kStake * upset)));
+        CountBattle(winner, change);
+        CountBattle(loser, -change);
+    });
+    return change;
+}
+
+void PlayerDatabase::CountBattle(const std::string& uid, int change) {
+    const int score = StandingOf(uid).score + change;
+    const int wins = change > 0 ? 1 : 0;
+    for (const std::string& season : {std::string(), ThisMonth()}) {
+        sql_.Run("INSERT INTO standings VALUES (?1, ?2, ?3, ?4, 1 - ?4) ON CONFLICT (season, uid) "
+                 "DO UPDATE SET score = ?3, win = win + ?4, lose = lose + 1 - ?4",
+                 {season, uid, score, wins});
+    }
+}
+
+std::vector<Standing> PlayerDatabase::Leaders(const std::string& season, int count) {
+    std::vector<Standing> leaders;
+    for (const auto& row : sql_.Run("SELECT uid, score, win, lose FROM standings WHERE season = ? "
+                                    "AND win + lose > 0 ORDER BY score DESC, uid LIMIT ?", {season, count})) {
+        leaders.push_back(ReadStanding(row));
+        leaders.back().rank = static_cast<int>(leaders.size());
+    }
+    return leaders;
+}
+
+std::optional<Standing> PlayerDatabase::RankOf(const std::string& uid, const std::string& season) {
+    const auto rows = sql_.Run(
+        "SELECT uid, score, win, lose, (SELECT count(*) FROM standings AS other WHERE other.season = ?1 "
+        "AND other.win + other.lose > 0 AND (other.score, ?2) >= (own.score, other.uid)) "
+        "FROM standings AS own WHERE season = ?1 AND uid = ?2 AND win + lose > 0", {season, uid});
+    if (rows.empty()) return std::nullopt;
+    Standing standing = ReadStanding(rows.front());
+    standing.rank = rows.front().Int(4);
+    return standing;
+}
+
+std::vector<std::string> PlayerDatabase::Opponents(const std::string& uid) {
+    // A deleted player leaves the line-up behind, but no profile.
+    const auto rows = sql_.Run(
+        "SELECT uid, abs(score - ?1) AS distance FROM standings WHERE season = '' AND uid <> ?2 AND "
+        "(SELECT count(*) FROM records WHERE records.uid = standings.uid AND key IN (?3, ?4)) = 2 "
+        "ORDER BY distance, uid LIMIT ?5",
+        {StandingOf(uid).score, uid, ServerKey::UserInfo, ServerKey::GyroMain, kMostOpponents});
+    std::vector<std::string> opponents;
+    for (const auto& row : rows) {
+        if (row.Int(1) <= kNearScore || opponents.size() < kFewestOpponents) opponents.push_back(row.Text(0));
+    }
+    return opponents;
+}
+
+void PlayerDatabase::Move(const std::string& old_uid, const std::string& new_uid) {
+    sql_.Transact([&] {
+        for (const std::string table : {"records", "standings"}) {
+            sql_.Run("DELETE FROM " + table + " WHERE uid = ?", {new_uid});
+            sql_.Run("UPDATE " + table + " SET uid = ? WHERE uid = ?", {new_uid, old_uid});
+        }
+    });
+}
+
+}  // namespace spinwright::server

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "server/sqlite.h"
+
+namespace spinwright::server {
+
+// A player's ladder figures.
+struct Standing {
+    static constexpr int kFirstScore = 1000;
+
+    std::string uid;
+    int score = kFirstScore;
+    int win = 0;
+    int lose = 0;
+    // From 1, in the answers about rankings.
+    int rank = 0;
+};
+
+// Everything that the server keeps. A season is a month as "yyyyMM", or empty for the running ladder. A
+// month ranks those who fought in it, by their score after their last battle there.
+class PlayerDatabase {
+public:
+    // A new file is given the practice players.
+    explicit PlayerDatabase(const std::filesystem::path& file);
+
+    // Empty for a key that holds nothing.
+    std::string Get(const std::string& uid, const std::string& key);
+    void Set(const std::string& uid, const std::string& key, const std::string& value);
+
+    void Register(const std::string& uid);
+    Standing StandingOf(const std::string& uid);
+    void SetStanding(const Standing& standing);
+    // Moves the same positive amount from the loser to the winner, and returns it.
+    int Settle(const std::string& winner, const std::string& loser);
+
+    // Only players who have fought are ranked. Equal scores go by UID.
+    std::vector<Standing> Leaders(const std::string& season, int count);
+    std::optional<Standing> RankOf(const std::string& uid, const std::string& season);
+    // The other players with a profile and a main gyro whose scores are near this player's.
+    std::vector<std::string> Opponents(const std::string& uid);
+
+    // Gives the new UID all that the old one had, in place of its own.
+    void Move(const std::string& old_uid, const std::string& new_uid);
+
+private:
+    void CountBattle(const std::string& uid, int change);
+
+    Sqlite sql_;
+};
+
+}  // namespace spinwright::server

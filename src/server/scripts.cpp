@@ -1,0 +1,175 @@
+#include "server/scripts.h"
+
+#include <algorithm>
+
+#include "data/client/protocol.h"
+#include "platform/clock.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+namespace spinwright::server {
+namespace {
+
+using platform::Json;
+
+constexpr std::size_t kLongestName = 128;
+constexpr int kLongestRankList = 1000;
+
+struct BadRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A UID, a key or a number, which has to be there.
+const std::string& Field(const Query& query, const std::string& name) {
+    const auto field = query.find(name);
+    if (field == query.end() || field->second.empty() || field->second.size() > kLongestName)
+        throw BadRequest(name + " is missing or too long");
+    return field->second;
+}
+
+int Number(const Query& query, const std::string& name, int most) {
+    const std::optional<int> number = Json(Field(query, name)).AsInt();
+    if (!number || *number < 0 || *number > most) throw BadRequest(name + " is out of range");
+    return *number;
+}
+
+std::string Season(const Query& query) {
+    return query.contains("gettime") ? query.at("gettime") : "";
+}
+
+std::string Result(int ret) {
+    return Json::Object({{"ret", ret}}).Dump();
+}
+
+std::string Accept(const char* key, Json payload) {
+    return Json::Object({{"ret", 0}, {key, std::move(payload)}}).Dump();
+}
+
+Json Describe(const Standing& standing) {
+    Json entry = Json::Object({{"uid", standing.uid}, {"win", standing.win}, {"lose", standing.lose}, {"score", standing.score}});
+    if (standing.rank > 0) entry.Add("rank", standing.rank);
+    return entry;
+}
+
+// A stored text goes back as it came, unless it would break the reply around it: then it is quoted.
+std::string Embed(const std::string& value) {
+    const std::string reply = R"({"ret":0,"value":)" + value + "}";
+    try {
+        if (Json::ParseLenient(reply).Keys().size() == 2 && !Json::ParseLenient(value).IsNull()) return reply;
+    } catch (const platform::FormatError&) {
+        // It is no JSON value.
+    }
+    return Accept("value", value);
+}
+
+// The client URL-decodes the whole reply to a record download.
+std::string EscapeForClient(const std::string& reply) {
+    std::string escaped;
+    for (const char c : reply) {
+        switch (c) {
+            case '%': escaped += "%25"; break;
+            case '+': escaped += "%2b"; break;
+            default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace
+
+Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix)
+    : players_(database), sign_prefix_(std::move(sign_prefix)), sign_suffix_(std::move(sign_suffix)),
+      chance_(static_cast<std::uint64_t>(platform::Clock::Now())) {}
+
+Reply Scripts::Answer(const std::string& path, const Query& query) {
+    struct Script {
+        std::string (Scripts::*run)(const Query&);
+        std::vector<std::string> signed_fields;
+    };
+    static const std::map<std::string, Script> kScripts = {
+        {"setUser.php", {&Scripts::SetUser, {"uid"}}},
+        {"userInfo.php", {&Scripts::UserInfo, {"uid", "type", "key"}}},
+        {"getRankInfo.php", {&Scripts::GetRankInfo, {"timestamp", "cnt"}}},
+        {"getSelfRank.php", {&Scripts::GetSelfRank, {"uid"}}},
+        {"getBattleInfo.php", {&Scripts::GetBattleInfo, {"uid"}}},
+        {"getBattleUser.php", {&Scripts::GetBattleUser, {"uid"}}},
+        {"battleResult.php", {&Scripts::BattleResult, {"winner", "uid1", "uid2"}}},
+        {"resetUserUid.php", {&Scripts::ResetUserUid, {"new", "old"}}},
+    };
+    const std::string_view base = Protocol::kBasePath;
+    const std::string name = path.starts_with(base) ? path.substr(base.size()) : "";
+    if (name == "getTime.php") return {std::to_string(static_cast<std::int64_t>(platform::Clock::Now()))};
+    const auto script = kScripts.find(name);
+    if (script == kScripts.end()) return {"There is no such script", 404};
+
+    try {
+        std::string values;
+        for (const std::string& field : script->second.signed_fields) values += Field(query, field);
+        if (!query.contains("sign") || query.at("sign") != Protocol::Sign(sign_prefix_, values, sign_suffix_))
+            return {Result(Protocol::kRejected)};
+        return {(this->*script->second.run)(query)};
+    } catch (const BadRequest& error) {
+        return {error.what(), 400};
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return {"The server has failed", 500};
+    }
+}
+
+std::string Scripts::SetUser(const Query& query) {
+    players_.Register(Field(query, "uid"));
+    return Accept("value", Field(query, "uid"));
+}
+
+std::string Scripts::UserInfo(const Query& query) {
+    const std::string &type = Field(query, "type"), &uid = Field(query, "uid"), &key = Field(query, "key");
+    if (type == "get") {
+        const std::string value = players_.Get(uid, key);
+        return value.empty() ? Result(0) : EscapeForClient(Embed(value));
+    }
+    if (type != "set") throw BadRequest("type is neither get nor set");
+    if (!query.contains("value") || query.at("value").size() > kLongestValue) throw BadRequest("value is missing or too long");
+    players_.Set(uid, key, query.at("value"));
+    return Result(0);
+}
+
+std::string Scripts::GetRankInfo(const Query& query) {
+    Json entries = Json::Array();
+    for (const Standing& leader : players_.Leaders(Season(query), Number(query, "cnt", kLongestRankList)))
+        entries.Append(Describe(leader));
+    return Accept("info", entries);
+}
+
+std::string Scripts::GetSelfRank(const Query& query) {
+    const auto standing = players_.RankOf(Field(query, "uid"), Season(query));
+    return Accept("info", standing ? Describe(*standing) : Json::Array());
+}
+
+std::string Scripts::GetBattleInfo(const Query& query) {
+    return Accept("info", Describe(players_.StandingOf(Field(query, "uid"))));
+}
+
+std::string Scripts::GetBattleUser(const Query& query) {
+    const auto opponents = players_.Opponents(Field(query, "uid"));
+    if (opponents.empty()) return Result(0);
+    return Accept("uid", opponents[chance_.Range(0, static_cast<int>(opponents.size()))]);
+}
+
+std::string Scripts::BattleResult(const Query& query) {
+    const int winner = Number(query, "winner", 2);
+    const std::string &first = Field(query, "uid1"), &second = Field(query, "uid2");
+    if (first == second) throw BadRequest("a battle needs two players");
+    if (winner == 0) return Accept("score", 0);
+    return Accept("score", winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first));
+}
+
+std::string Scripts::ResetUserUid(const Query& query) {
+    constexpr int kNewUidIsTaken = 1, kOldUidIsUnknown = 3;
+    const std::string &new_uid = Field(query, "new"), &old_uid = Field(query, "old");
+    if (!players_.Get(new_uid, Protocol::kMarkerKey).empty()) return Result(kNewUidIsTaken);
+    if (players_.Get(old_uid, Protocol::kMarkerKey).empty()) return Result(kOldUidIsUnknown);
+    players_.Move(old_uid, new_uid);
+    return Result(0);
+}
+
+}  // namespace spinwright::server

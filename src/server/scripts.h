@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/core/random.h"
+#include "server/player_database.h"
+
+namespace spinwright::server {
+
+// The decoded fields of a request's query.
+using Query = std::map<std::string, std::string>;
+
+struct Reply {
+    std::string body;
+    unsigned status = 200;
+};
+
+// The scripts that the game calls, apart from HTTP.
+class Scripts {
+public:
+    static constexpr std::size_t kLongestValue = 64 * 1024;
+
+    Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix);
+
+    // Never throws. A wrong signature gets "ret" 2, a malformed request the status 400, an unknown script
+    // 404, and a failure of the database 500.
+    Reply Answer(const std::string& path, const Query& query);
+
+private:
+    std::string SetUser(const Query& query);
+    std::string UserInfo(const Query& query);
+    std::string GetRankInfo(const Query& query);
+    std::string GetSelfRank(const Query& query);
+    std::string GetBattleInfo(const Query& query);
+    std::string GetBattleUser(const Query& query);
+    std::string BattleResult(const Query& query);
+    std::string ResetUserUid(const Query& query);
+
+    PlayerDatabase players_;
+    std::string sign_prefix_;
+    std::string sign_suffix_;
+    // Seeded by the clock, so that a run on a virtual calendar meets the same opponents every time.
+    RandomSource chance_;
+};
+
+}  // namespace spinwright::server

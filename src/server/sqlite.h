@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace spinwright::server {
+
+// A connection to an SQLite file, for one thread at a time. Every failure throws std::runtime_error.
+class Sqlite {
+public:
+    using Argument = std::variant<int, std::string>;
+
+    struct Row {
+        int Int(std::size_t column) const { return std::stoi(columns.at(column)); }
+        const std::string& Text(std::size_t column) const { return columns.at(column); }
+
+        std::vector<std::string> columns;
+    };
+
+    // Creates the file if need be.
+    explicit Sqlite(const std::filesystem::path& file);
+
+    // Runs one statement, which is prepared on first use, with the arguments bound to its parameters.
+    std::vector<Row> Run(const std::string& sql, const std::vector<Argument>& arguments = {});
+    // Commits all that `work` does, or nothing when it throws.
+    void Transact(const std::function<void()>& work);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    [[noreturn]] void Fail() const;
+
+    std::string file_;
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+};
+
+}  // namespace spinwright::server

@@ -10,6 +10,7 @@ namespace spinwright {
 
 Game::Game(const GameOptions& options) : device_(options.device) {
     Log::SetEnabled(true);
+    if (platform::Settings().server_host.empty()) local_server_ = std::make_unique<LocalServer>();
     engine_ = std::make_unique<Engine>(options.window);
     RegisterContent();
     FillSeams();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/local_server.h"
 #include "engine/engine.h"
 #include "framework/constants/names.h"
 #include "platform/device.h"
@@ -27,6 +28,8 @@ public:
     Engine& GetEngine() { return *engine_; }
 
 private:
+    // It outlives the device, which waits for the last uploads.
+    std::unique_ptr<LocalServer> local_server_;
     platform::Device device_;
     std::unique_ptr<Engine> engine_;
 };

@@ -5,6 +5,7 @@
 #include <microhttpd.h>
 
 #include <cstring>
+#include <utility>
 
 namespace spinwright::server {
 namespace {
@@ -21,7 +22,8 @@ const ServerOptions& Checked(const ServerOptions& options) {
 
 MHD_Result AddField(void* query, MHD_ValueKind, const char* name, std::size_t name_size, const char* value,
                     std::size_t value_size) {
-    static_cast<Query*>(query)->emplace(std::string(name, name_size), std::string(value ? value : "", value_size));
+    static_cast<Query*>(query)->emplace(std::string(name, name_size),
+                                        std::string(value ? value : "", value_size));
     return MHD_YES;
 }
 
@@ -35,7 +37,8 @@ MHD_Result Serve(void* scripts, MHD_Connection* connection, const char* path, co
     Reply reply = std::string_view(method) == MHD_HTTP_METHOD_GET
                       ? static_cast<Scripts*>(scripts)->Answer(path, query)
                       : Reply{"Only GET is served", MHD_HTTP_METHOD_NOT_ALLOWED};
-    MHD_Response* response = MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
+    MHD_Response* response =
+        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
     if (!response) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     const MHD_Result result = MHD_queue_response(connection, reply.status, response);
@@ -50,13 +53,16 @@ GameServer::GameServer(const ServerOptions& options)
     const auto port = static_cast<std::uint16_t>(options.port);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port != options.port || inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1)
-        throw std::runtime_error(fmt::format("{}:{} is no IPv4 address and port", options.address, options.port));
+        throw std::runtime_error(
+            fmt::format("{}:{} is no IPv4 address and port", options.address, options.port));
 
-    daemon_ = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, port, nullptr, nullptr, Serve, &scripts_,
-                               MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_END);
+    daemon_ =
+        MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, port, nullptr, nullptr, Serve, &scripts_,
+                         MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
+                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_END);
     if (!daemon_) {
-        throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port, std::strerror(errno)));
+        throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port,
+                                             std::strerror(errno)));
     }
 }
 

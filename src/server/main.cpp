@@ -36,11 +36,15 @@ int main(int argc, char** argv) {
     CLI::App app("The game server of Spinwright, for several players.", "spinwright-server");
     app.set_version_flag("--version", app.get_name() + " " SPINWRIGHT_VERSION);
     app.add_option("--db", options.database, "The database, made if missing (server.db)")->type_name("FILE");
-    app.add_option("--listen", listen, "Where to listen (127.0.0.1:8080)")->delimiter(':')->type_name("ADDRESS:PORT");
-    app.add_option("--settings", settings_file, "Settings with sign_prefix and sign_suffix")->type_name("FILE");
+    app.add_option("--listen", listen, "Where to listen (127.0.0.1:8080)")
+        ->delimiter(':')
+        ->type_name("ADDRESS:PORT");
+    app.add_option("--settings", settings_file, "Settings with sign_prefix and sign_suffix")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
-        const auto settings = settings_file.empty() ? platform::GameSettings{} : platform::ReadSettings(settings_file);
+        const auto settings =
+            settings_file.empty() ? platform::GameSettings{} : platform::ReadSettings(settings_file);
         std::tie(options.address, options.port) = listen;
         options.sign_prefix = settings.sign_prefix;
         options.sign_suffix = settings.sign_suffix;

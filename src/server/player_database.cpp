@@ -34,8 +34,9 @@ PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : sql_(file) {
     sql_.Transact([&] {
         if (sql_.Run("PRAGMA user_version").front().Int(0) != 0) return;
         sql_.Run("CREATE TABLE records (uid TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (uid, key))");
-        sql_.Run("CREATE TABLE standings (season TEXT, uid TEXT, score INTEGER NOT NULL, "
-                 "win INTEGER NOT NULL, lose INTEGER NOT NULL, PRIMARY KEY (season, uid))");
+        sql_.Run(
+            "CREATE TABLE standings (season TEXT, uid TEXT, score INTEGER NOT NULL, "
+            "win INTEGER NOT NULL, lose INTEGER NOT NULL, PRIMARY KEY (season, uid))");
         AddPracticePlayers(*this);
         sql_.Run("PRAGMA user_version = 1");
     });
@@ -59,12 +60,14 @@ void PlayerDatabase::Register(const std::string& uid) {
 }
 
 Standing PlayerDatabase::StandingOf(const std::string& uid) {
-    const auto rows = sql_.Run("SELECT uid, score, win, lose FROM standings WHERE season = '' AND uid = ?", {uid});
+    const auto rows =
+        sql_.Run("SELECT uid, score, win, lose FROM standings WHERE season = '' AND uid = ?", {uid});
     return rows.empty() ? Standing{uid} : ReadStanding(rows.front());
 }
 
 void PlayerDatabase::SetStanding(const Standing& standing) {
-    sql_.Run("REPLACE INTO standings VALUES ('', ?, ?, ?, ?)", {standing.uid, standing.score, standing.win, standing.lose});
+    sql_.Run("REPLACE INTO standings VALUES ('', ?, ?, ?, ?)",
+             {standing.uid, standing.score, standing.win, standing.lose});
 }
 
 int PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
@@ -83,16 +86,18 @@ void PlayerDatabase::CountBattle(const std::string& uid, int change) {
     const int score = StandingOf(uid).score + change;
     const int wins = change > 0 ? 1 : 0;
     for (const std::string& season : {std::string(), ThisMonth()}) {
-        sql_.Run("INSERT INTO standings VALUES (?1, ?2, ?3, ?4, 1 - ?4) ON CONFLICT (season, uid) "
-                 "DO UPDATE SET score = ?3, win = win + ?4, lose = lose + 1 - ?4",
-                 {season, uid, score, wins});
+        sql_.Run(
+            "INSERT INTO standings VALUES (?1, ?2, ?3, ?4, 1 - ?4) ON CONFLICT (season, uid) "
+            "DO UPDATE SET score = ?3, win = win + ?4, lose = lose + 1 - ?4",
+            {season, uid, score, wins});
     }
 }
 
 std::vector<Standing> PlayerDatabase::Leaders(const std::string& season, int count) {
     std::vector<Standing> leaders;
     for (const auto& row : sql_.Run("SELECT uid, score, win, lose FROM standings WHERE season = ? "
-                                    "AND win + lose > 0 ORDER BY score DESC, uid LIMIT ?", {season, count})) {
+                                    "AND win + lose > 0 ORDER BY score DESC, uid LIMIT ?",
+                                    {season, count})) {
         leaders.push_back(ReadStanding(row));
         leaders.back().rank = static_cast<int>(leaders.size());
     }
@@ -103,7 +108,8 @@ std::optional<Standing> PlayerDatabase::RankOf(const std::string& uid, const std
     const auto rows = sql_.Run(
         "SELECT uid, score, win, lose, (SELECT count(*) FROM standings AS other WHERE other.season = ?1 "
         "AND other.win + other.lose > 0 AND (other.score, ?2) >= (own.score, other.uid)) "
-        "FROM standings AS own WHERE season = ?1 AND uid = ?2 AND win + lose > 0", {season, uid});
+        "FROM standings AS own WHERE season = ?1 AND uid = ?2 AND win + lose > 0",
+        {season, uid});
     if (rows.empty()) return std::nullopt;
     Standing standing = ReadStanding(rows.front());
     standing.rank = rows.front().Int(4);

@@ -25,7 +25,8 @@ int ScoreOf(int id) {
 
 // The server runs without the engine, so it reads the row's file itself.
 std::shared_ptr<GyroBaseInfo> ReadEnemy(int id) {
-    const auto file = platform::ResourceFolder() / AssetsPath::ResPath::ENEMY_GYRO_DATA_JSON / fmt::format("GyroInfo_{}.json", id);
+    const auto file = platform::ResourceFolder() / AssetsPath::ResPath::ENEMY_GYRO_DATA_JSON /
+                      fmt::format("GyroInfo_{}.json", id);
     const auto text = platform::ReadFile(file);
     if (!text) throw platform::FileError("The resource " + file.string() + " is missing");
     return platform::FromJson<GyroBaseInfo>(*text);

@@ -46,7 +46,8 @@ std::string Accept(const char* key, Json payload) {
 }
 
 Json Describe(const Standing& standing) {
-    Json entry = Json::Object({{"uid", standing.uid}, {"win", standing.win}, {"lose", standing.lose}, {"score", standing.score}});
+    Json entry = Json::Object(
+        {{"uid", standing.uid}, {"win", standing.win}, {"lose", standing.lose}, {"score", standing.score}});
     if (standing.rank > 0) entry.Add("rank", standing.rank);
     return entry;
 }
@@ -78,7 +79,9 @@ std::string EscapeForClient(const std::string& reply) {
 }  // namespace
 
 Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix)
-    : players_(database), sign_prefix_(std::move(sign_prefix)), sign_suffix_(std::move(sign_suffix)),
+    : players_(database),
+      sign_prefix_(std::move(sign_prefix)),
+      sign_suffix_(std::move(sign_suffix)),
       chance_(static_cast<std::uint64_t>(platform::Clock::Now())) {}
 
 Reply Scripts::Answer(const std::string& path, const Query& query) {
@@ -128,7 +131,8 @@ std::string Scripts::UserInfo(const Query& query) {
         return value.empty() ? Result(0) : EscapeForClient(Embed(value));
     }
     if (type != "set") throw BadRequest("type is neither get nor set");
-    if (!query.contains("value") || query.at("value").size() > kLongestValue) throw BadRequest("value is missing or too long");
+    if (!query.contains("value") || query.at("value").size() > kLongestValue)
+        throw BadRequest("value is missing or too long");
     players_.Set(uid, key, query.at("value"));
     return Result(0);
 }

@@ -77,7 +77,8 @@ void Sqlite::Transact(const std::function<void()>& work) {
 }
 
 void Sqlite::Fail() const {
-    throw std::runtime_error("The database " + file_ + " cannot be used: " + sqlite3_errmsg(connection_.get()));
+    throw std::runtime_error("The database " + file_ +
+                             " cannot be used: " + sqlite3_errmsg(connection_.get()));
 }
 
 }  // namespace spinwright::server

@@ -1,0 +1,168 @@
+#include "data/client/time_tool.h"
+#include "data/client/version_control.h"
+#include "data/data_test.h"
+#include "data/sync/user_temp_data.h"
+#include "framework/dialogs/custom_dialog_difine.h"
+#include "framework/files/prefs_config.h"
+#include "framework/shell/game_data.h"
+#include "framework/views/ui_manager.h"
+#include "platform/files.h"
+
+namespace spinwright {
+namespace {
+
+using ClientTest = DataTest;
+using Client = ServerDataManager;
+using platform::Json;
+
+TEST_F(ClientTest, RequestsGoOutSignedAndEncoded) {
+    Start();
+    const platform::TestServer server([](const auto&) { return platform::TestServer::Reply{R"({"ret":3})"}; });
+    platform::Settings().server_port = server.Port();
+    platform::Settings().sign_prefix = "a";
+    platform::Settings().sign_suffix = "z";
+    bool is_accepted = false;
+    Run(Client::SaveDataToServer("u&1", "K", R"({"a":1})", [&](const Json&) { is_accepted = true; }));
+    Run(Client::GetSelfRankInfo("u", "", {}));
+    EXPECT_TRUE(is_accepted);
+    EXPECT_THAT(server.Handled(), testing::ElementsAre(
+        "/qz/userInfo.php?type=set&uid=u%261&key=K&value=%7b%22a%22%3a1%7d&sign=" + platform::Md5Hex("au&1setKz"),
+        "/qz/getSelfRank.php?uid=u&sign=" + platform::Md5Hex("auz") + "&gettime="));
+}
+
+TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("type=set", Fault::Hang);
+    game->reply_wait = {};
+    std::string value;
+    Client::Instance().StartTask(Client::SaveDataToServer("u", "K", "7"));
+    game->Wait(1.5f);
+    Client::Instance().StartTask(Client::GetDataFromServer("u", "K", [&](const Json& got) { value = got.Dump(); }));
+    game->Wait(1.9f);
+    EXPECT_EQ(completions, 0);
+    game->Wait(0.3f);
+    EXPECT_EQ(completions, 1);
+
+    proxy.Heal();
+    game->reply_wait = std::chrono::seconds(20);
+    game->Until("the late reply", [&] { return !value.empty(); });
+    EXPECT_EQ(value, "7") << "the read must not overtake the write";
+}
+
+TEST_F(ClientTest, AMatchedPlayerIsFetchedAndSettledWith) {
+    SavedPlayer().Install(DataDir());
+    Start();
+    std::shared_ptr<UserTempInfo> enemy;
+    Run(Client::MatchingEnemy([&](std::string uid) { enemy = std::make_shared<UserTempInfo>(uid); }));
+    Run(enemy->RequireAllData());
+    ASSERT_TRUE(enemy->VerifyAllData());
+    EXPECT_THAT(enemy->BaseInfo->NickName, testing::StartsWith("陪练"));
+    EXPECT_TRUE(enemy->are_battle_records_known);
+
+    const auto own = Stores().GetUserTempData().GetUser();
+    Run(own->RequireRankInfoData());
+    EXPECT_EQ(own->RankInfo.WinRate(), "0.00%");
+    int change = 0;
+    Run(Client::SettleScores(enemy->UID, AllEnum::WinnerType::Player, [&](auto score) { change = score.value(); }));
+    Run(own->RequireAllData());
+    EXPECT_EQ(own->BattleInfo.Score, 1000 + change);
+    EXPECT_EQ(own->RankInfo.WinRate(), "100.00%");
+    std::vector<std::string> ranking;
+    Run(Client::GetRankList("1", 100, "", [&](auto uids) { ranking = uids; }));
+    EXPECT_EQ(ranking.at(own->RankInfo.Rank - 1), SavedPlayer::kUid);
+}
+
+TEST_F(ClientTest, AFailedFetchIsNoEmptyKeyAndAnUnsoundGyroNeverArrives) {
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserBattleRecordInfo", Fault::Fail);
+    proxy.Spoil("key=CurrentMaxScore", Fault::Garbage);
+    const std::string sound = ServerOf(DataDir()).Get("practice01", "GyroMain");
+    const std::pair<std::string, std::string> kSpoilings[] = {
+        {R"("Complete":)", R"("Complete":9)"},
+        {R"("SkinBaseInfo":{"ID":)", R"("SkinBaseInfo":{"ID":77)"},
+        {R"("DesignBaseInfo":{"ID":)", R"("DesignBaseInfo":{"ID":-)"},
+        {R"("comJson":")", R"("comJson":"x)"},
+        {R"(values\":[\")", R"(values\":[\"90)"},
+        {R"(values\":[)", R"(values\":[\"NaN\",)"},
+    };
+    for (const auto& [from, to] : kSpoilings) {
+        ServerOf(DataDir()).Set("practice01", "GyroVice_1", std::string(sound).replace(sound.find(from), from.size(), to));
+        const auto player = std::make_shared<UserTempInfo>("practice01");
+        Run(player->RequireAllData());
+        EXPECT_TRUE(player->GyroMain_Has && player->GyroVice_2_Has);
+        EXPECT_FALSE(player->GyroVice_1_Has) << to;
+        EXPECT_FALSE(player->are_battle_records_known || player->is_max_score_known);
+    }
+}
+
+TEST_F(ClientTest, TimeComesFromTheServerElseFromTheDevice) {
+    Start();
+    std::string reply = std::to_string(platform::Clock::ToUnix({2020, 9, 13, 20, 26, 40}));
+    const platform::TestServer server([reply](const auto&) { return platform::TestServer::Reply{reply}; });
+    platform::Settings().server_port = server.Port();
+    EXPECT_EQ(TimeTool::GetFormatTimeServer(), "2020/09/13 20:26:40");
+    EXPECT_EQ(TimeTool::GetCountDwonDayServer(), "03:33:20");
+    EXPECT_TRUE(TimeTool::IsSameDay("2020/09/13 23:59:59"));
+    EXPECT_FALSE(TimeTool::IsSameDay("2020/09/14 00:00:01"));
+    EXPECT_EQ(TimeTool::GetLeadTimeSpanServer("2020/09/13 20:28:00").count(), 80);
+    EXPECT_EQ(TimeTool::GetSpanFormat(86400), "1.00:00:00");
+    EXPECT_EQ(TimeTool::GetSpanFormat(-61.9), "-00:01:01");
+
+    EXPECT_EQ(TimeTool::GetTimeBySpan("<html>"), TimeTool::GetLocalTime());
+    platform::Settings().server_port = 1;
+    EXPECT_EQ(TimeTool::GetFormatTimeServer("yyyy/MM/dd"), "2027/03/10");
+    game->Until("UToastView");
+}
+
+TEST_F(ClientTest, AnActionWaitsForTheNetworkToReturn) {
+    Start();
+    platform::Device::Current().OverrideReachability(platform::Reachability::None);
+    int runs = 0;
+    Client::Instance().CheckNetwork([&] { ++runs; });
+    game->Tap("确定");
+    game->Until("ReConnectNetworkView");
+    game->UntilGone("ReConnectNetworkView");
+    EXPECT_EQ(runs, 0);
+
+    game->Tap("确定");
+    game->Wait(4.5f);
+    platform::Device::Current().OverrideReachability(platform::Reachability::CarrierData);
+    game->UntilGone("ReConnectNetworkView", 1);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ClientTest, TheVersionIsCheckedOnceOverHttps) {
+    const platform::TestCertificate certificate;
+    const platform::TestServer server(
+        [](const auto&) { return platform::TestServer::Reply{R"({"Version":"99.0_Must","Introduce":"新图纸"})"}; }, certificate);
+    platform::SaveFile(folder / "ca.pem", certificate.certificate);
+    Start();
+    platform::Settings().resource_host = fmt::format("localhost:{}", server.Port());
+    const auto check = [&] {
+        SceneObject::Create("Checker").Add<VersionControl>();
+        game->Frames(5);
+    };
+    check();
+    EXPECT_FALSE(GameData::VesionMsg) << "the certificate is not trusted yet";
+
+    platform::Settings().ca_file = folder / "ca.pem";
+    PrefsConfig::SetBool(AllPrefs::CheckVersion, true);
+    check();
+    check();
+    EXPECT_THAT(server.Handled(), testing::ElementsAre("/Version/VorlVersion.txt"));
+    ASSERT_TRUE(GameData::VesionMsg);
+    EXPECT_EQ(GameData::VesionMsg->Introduce, "新图纸");
+    EXPECT_TRUE(game->Sees("CheckView"));
+
+    const std::string own = platform::AppVersion();
+    EXPECT_FALSE(VersionControl::CompareVersion(own));
+    EXPECT_FALSE(VersionControl::CompareVersion(own + ".0"));
+    EXPECT_TRUE(VersionControl::CompareVersion(own + ".1"));
+    EXPECT_FALSE(VersionControl::CompareVersion("0.99"));
+    EXPECT_THROW(VersionControl::CompareVersion("9.x"), platform::FormatError);
+}
+
+}  // namespace
+}  // namespace spinwright

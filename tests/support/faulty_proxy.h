@@ -1,0 +1,51 @@
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/test_server.h"
+
+namespace spinwright {
+
+// Stands between the running game and its server, and spoils the requests that it is told to. Make it
+// after the game has started, and let it go before the game quits.
+class FaultyProxy {
+public:
+    enum class Fault {
+        // The status 503.
+        Fail,
+        // "ret" 2.
+        Reject,
+        // A page that is no JSON.
+        Garbage,
+        // Passes the request on only at Heal. Shorten the driver's reply_wait to play on meanwhile.
+        Hang,
+        // Passes it on after a fifth of a second.
+        Slow,
+    };
+
+    FaultyProxy();
+    ~FaultyProxy();
+
+    // Spoils each request whose path and query hold the text, such as "battleResult.php" or
+    // "key=GyroMain&". The empty text stands for all.
+    void Spoil(std::string text, Fault fault);
+    // Refuses every connection.
+    void Refuse();
+    // Ends all faults, and lets the hanging requests go on.
+    void Heal();
+    // How many of the requests answered so far hold the text.
+    int Count(std::string_view text) const;
+
+private:
+    platform::TestServer::Reply Forward(const std::string& target);
+
+    const int server_port_;
+    std::mutex mutex_;
+    std::condition_variable healed_;
+    int heal_count_ = 0;
+    std::vector<std::pair<std::string, Fault>> faults_;
+    platform::TestServer proxy_;
+};
+
+}  // namespace spinwright

@@ -140,6 +140,8 @@ TEST_F(ClientTest, TheVersionIsCheckedOnceOverHttps) {
     platform::SaveFile(folder / "ca.pem", certificate.certificate);
     Start();
     platform::Settings().resource_host = fmt::format("localhost:{}", server.Port());
+    // What the update screen shows is the hub's matter; a bare one proves that it is opened.
+    RegisterView(AssetsPath::ResPath::OTHER_UI_RES, "CheckView", [](ui::Builder& screen) { screen.Add<ViewClass>(); });
     const auto check = [&] {
         SceneObject::Create("Checker").Add<VersionControl>();
         game->Frames(5);

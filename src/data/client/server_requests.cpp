@@ -138,6 +138,14 @@ bool ServerDataManager::SignMessage(const std::string& reply, const JsonCallback
     return true;
 }
 
+bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCallback& callback, const std::string& payload_key) {
+    Log::Info("SignMessage+\n{}", reply);
+    const auto read_gyro = [&](const Json& payload) {
+        if (callback) callback(ReadGyro(payload));
+    };
+    return SignMessage(reply, read_gyro, payload_key);
+}
+
 Task ServerDataManager::Login(Action callback) {
     const std::string uid = UID();
     return Send({.script = "setUser.php",

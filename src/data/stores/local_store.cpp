@@ -56,6 +56,13 @@ void LocalStore<T>::SaveInfos() const {
 }
 
 template <class T>
+void LocalStore<T>::UpdateInfos(std::shared_ptr<T> record) {
+    // Reading first gets an unreadable file out of the way of the next save.
+    GetInfo();
+    held_ = std::move(record);
+}
+
+template <class T>
 std::string LocalStore<T>::GetFilePath() const {
     return folder_ + "/" + fileName + ".bytes";
 }

@@ -20,7 +20,7 @@ public:
     // Writes the held record, if there is one. Throws when that fails.
     void SaveInfos() const;
     // Replaces the held record without saving.
-    void UpdateInfos(std::shared_ptr<T> record) { held_ = std::move(record); }
+    void UpdateInfos(std::shared_ptr<T> record);
     std::string GetFilePath() const;
 
 protected:

@@ -2,10 +2,11 @@
 #include "data/client/version_control.h"
 #include "data/data_test.h"
 #include "data/sync/user_temp_data.h"
-#include "framework/dialogs/custom_dialog_difine.h"
 #include "framework/files/prefs_config.h"
 #include "framework/shell/game_data.h"
-#include "framework/views/ui_manager.h"
+#include "art/kit/builder.h"
+#include "framework/views/screen.h"
+#include "framework/views/view_base.h"
 #include "platform/files.h"
 
 namespace spinwright {

@@ -106,6 +106,17 @@ TEST_F(LoginTest, AFailedMergeLosesNothingOnEitherSide) {
     EXPECT_EQ(proxy.Count("type=set"), 0);
 }
 
+TEST_F(LoginTest, AFailedMergeIsNeverAnnouncedAsComplete) {
+    Veteran(1).InstallOnServer(DataDir());
+    ServerOf(DataDir()).Set(SavedPlayer::kUid, "UserDefineInfo", "");
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserInfo&", Fault::Fail);
+    EXPECT_FALSE(LogIn());
+    game->Wait(5);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(LoginTest, ASlowGyroHoldsTheLoginBack) {
     SavedPlayer player = Veteran(8);
     player.Install(DataDir());

@@ -126,6 +126,8 @@ void ServerDataManager::OnFrame() {
 void ServerDataManager::ErrorResponse(const std::string& text) {
     if (!isSync) return;
     CloseAllConnect();
+    // Left running, this could start an upload whose window would pass for the end of the failed merge.
+    if (is_held_) ServerDataRoot::Instance().GetUserDefineInfoServer().CloseConnect();
     HideLoadingView();
     isSync = is_held_ = false;
     DialogControl::Instance().CreateToast("<color=red>" + text + "</color>", kRed);

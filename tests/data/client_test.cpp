@@ -1,10 +1,10 @@
+#include "art/kit/builder.h"
 #include "data/client/time_tool.h"
 #include "data/client/version_control.h"
 #include "data/data_test.h"
 #include "data/sync/user_temp_data.h"
 #include "framework/files/prefs_config.h"
 #include "framework/shell/game_data.h"
-#include "art/kit/builder.h"
 #include "framework/views/screen.h"
 #include "framework/views/view_base.h"
 #include "platform/files.h"
@@ -18,7 +18,8 @@ using platform::Json;
 
 TEST_F(ClientTest, RequestsGoOutSignedAndEncoded) {
     Start();
-    const platform::TestServer server([](const auto&) { return platform::TestServer::Reply{R"({"ret":3})"}; });
+    const platform::TestServer server(
+        [](const auto&) { return platform::TestServer::Reply{R"({"ret":3})"}; });
     platform::Settings().server_port = server.Port();
     platform::Settings().sign_prefix = "a";
     platform::Settings().sign_suffix = "z";
@@ -26,9 +27,11 @@ TEST_F(ClientTest, RequestsGoOutSignedAndEncoded) {
     Run(Client::SaveDataToServer("u&1", "K", R"({"a":1})", [&](const Json&) { is_accepted = true; }));
     Run(Client::GetSelfRankInfo("u", "", {}));
     EXPECT_TRUE(is_accepted);
-    EXPECT_THAT(server.Handled(), testing::ElementsAre(
-        "/qz/userInfo.php?type=set&uid=u%261&key=K&value=%7b%22a%22%3a1%7d&sign=" + platform::Md5Hex("au&1setKz"),
-        "/qz/getSelfRank.php?uid=u&sign=" + platform::Md5Hex("auz") + "&gettime="));
+    EXPECT_THAT(
+        server.Handled(),
+        testing::ElementsAre("/qz/userInfo.php?type=set&uid=u%261&key=K&value=%7b%22a%22%3a1%7d&sign=" +
+                                 platform::Md5Hex("au&1setKz"),
+                             "/qz/getSelfRank.php?uid=u&sign=" + platform::Md5Hex("auz") + "&gettime="));
 }
 
 TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
@@ -39,7 +42,8 @@ TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
     std::string value;
     Client::Instance().StartTask(Client::SaveDataToServer("u", "K", "7"));
     game->Wait(1.5f);
-    Client::Instance().StartTask(Client::GetDataFromServer("u", "K", [&](const Json& got) { value = got.Dump(); }));
+    Client::Instance().StartTask(
+        Client::GetDataFromServer("u", "K", [&](const Json& got) { value = got.Dump(); }));
     game->Wait(1.9f);
     EXPECT_EQ(completions, 0);
     game->Wait(0.3f);
@@ -65,7 +69,8 @@ TEST_F(ClientTest, AMatchedPlayerIsFetchedAndSettledWith) {
     Run(own->RequireRankInfoData());
     EXPECT_EQ(own->RankInfo.WinRate(), "0.00%");
     int change = 0;
-    Run(Client::SettleScores(enemy->UID, AllEnum::WinnerType::Player, [&](auto score) { change = score.value(); }));
+    Run(Client::SettleScores(enemy->UID, AllEnum::WinnerType::Player,
+                             [&](auto score) { change = score.value(); }));
     Run(own->RequireAllData());
     EXPECT_EQ(own->BattleInfo.Score, 1000 + change);
     EXPECT_EQ(own->RankInfo.WinRate(), "100.00%");
@@ -89,7 +94,8 @@ TEST_F(ClientTest, AFailedFetchIsNoEmptyKeyAndAnUnsoundGyroNeverArrives) {
         {R"(values\":[)", R"(values\":[\"NaN\",)"},
     };
     for (const auto& [from, to] : kSpoilings) {
-        ServerOf(DataDir()).Set("practice01", "GyroVice_1", std::string(sound).replace(sound.find(from), from.size(), to));
+        ServerOf(DataDir()).Set("practice01", "GyroVice_1",
+                                std::string(sound).replace(sound.find(from), from.size(), to));
         const auto player = std::make_shared<UserTempInfo>("practice01");
         Run(player->RequireAllData());
         EXPECT_TRUE(player->GyroMain_Has && player->GyroVice_2_Has);
@@ -137,12 +143,16 @@ TEST_F(ClientTest, AnActionWaitsForTheNetworkToReturn) {
 TEST_F(ClientTest, TheVersionIsCheckedOnceOverHttps) {
     const platform::TestCertificate certificate;
     const platform::TestServer server(
-        [](const auto&) { return platform::TestServer::Reply{R"({"Version":"99.0_Must","Introduce":"新图纸"})"}; }, certificate);
+        [](const auto&) {
+            return platform::TestServer::Reply{R"({"Version":"99.0_Must","Introduce":"新图纸"})"};
+        },
+        certificate);
     platform::SaveFile(folder / "ca.pem", certificate.certificate);
     Start();
     platform::Settings().resource_host = fmt::format("localhost:{}", server.Port());
     // What the update screen shows is the hub's matter; a bare one proves that it is opened.
-    RegisterView(AssetsPath::ResPath::OTHER_UI_RES, "CheckView", [](ui::Builder& screen) { screen.Add<ViewClass>(); });
+    RegisterView(AssetsPath::ResPath::OTHER_UI_RES, "CheckView",
+                 [](ui::Builder& screen) { screen.Add<ViewClass>(); });
     const auto check = [&] {
         SceneObject::Create("Checker").Add<VersionControl>();
         game->Frames(5);

@@ -21,7 +21,9 @@ protected:
 
     static UserDataRoot& Stores() { return UserDataRoot::Instance(); }
     const std::filesystem::path& DataDir() const { return options.game.device.data_dir; }
-    std::string OnServer(const std::string& key) const { return ServerOf(DataDir()).Get(platform::Device::Current().Id(), key); }
+    std::string OnServer(const std::string& key) const {
+        return ServerOf(DataDir()).Get(platform::Device::Current().Id(), key);
+    }
 
     void Start() {
         GameTest::Start(kEmptyScene);

@@ -89,7 +89,8 @@ TEST_F(LoginTest, AFailedMergeLosesNothingOnEitherSide) {
     // First on a fresh install, whose defaults must not reach the server, then with all the local records.
     for (const bool has_local_records : {false, true}) {
         for (const Fault fault : {Fault::Fail, Fault::Reject, Fault::Garbage}) {
-            for (const char* key : {"key=Data&", "key=UserInfo&", "key=UserGyroInfo_2&", "key=UserGyroInfo_8&"}) {
+            for (const char* key :
+                 {"key=Data&", "key=UserInfo&", "key=UserGyroInfo_2&", "key=UserGyroInfo_8&"}) {
                 SCOPED_TRACE(fmt::format("{} with fault {}", key, static_cast<int>(fault)));
                 proxy.Heal();
                 proxy.Spoil(key, fault);
@@ -127,21 +128,25 @@ TEST_F(LoginTest, ASlowGyroHoldsTheLoginBack) {
     proxy.Spoil("key=UserGyroInfo_2&", Fault::Hang);
     game->reply_wait = std::chrono::milliseconds(2);
     UserDataManager::Instance().LoadServerData();
-    game->Until("the other gyros", [&] { return proxy.Count("key=UserGyroInfo_8&") == 1; }, 200);
+    game->Until(
+        "the other gyros", [&] { return proxy.Count("key=UserGyroInfo_8&") == 1; }, 200);
     game->Wait(5);
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(LocalProfile().GyroAmout(), 8);
 
     proxy.Heal();
-    game->Until("the completion", [&] { return completions == 1; }, 200);
+    game->Until(
+        "the completion", [&] { return completions == 1; }, 200);
     ExpectToHold(player);
 }
 
 TEST_F(LoginTest, WhatTheServerLacksOrHasSpoiledKeepsItsLocalCopy) {
     const SavedPlayer player = Veteran(3);
     player.Install(DataDir());
-    for (const auto& [key, value] : {std::pair{"UserGyroInfo_1", ""}, {"UserGyroInfo_2", R"({"ID":2})"},
-                                     {"UserGlueInfo", ""}, {"UserGyroSkinInfo", "{oops"}}) {
+    for (const auto& [key, value] : {std::pair{"UserGyroInfo_1", ""},
+                                     {"UserGyroInfo_2", R"({"ID":2})"},
+                                     {"UserGlueInfo", ""},
+                                     {"UserGyroSkinInfo", "{oops"}}) {
         ServerOf(DataDir()).Set(SavedPlayer::kUid, key, value);
     }
     Start();
@@ -155,7 +160,8 @@ TEST_F(LoginTest, UnreadableFilesAreKeptAsideAndRestoredFromTheServer) {
     player.Install(DataDir());
     const auto files = DataDir() / "GameData/UserData";
     platform::SaveFile(files / "UserInfo.bytes", "junk");
-    platform::SaveFile(files / "UserGyroData/UserGyroAllInfos.bytes", platform::ReadFile(files / "UserGlueAllInfos.bytes").value());
+    platform::SaveFile(files / "UserGyroData/UserGyroAllInfos.bytes",
+                       platform::ReadFile(files / "UserGlueAllInfos.bytes").value());
     Start();
     UserDataManager::Instance();
     EXPECT_EQ(ToJson(*Stores().GetUserGyroSkinData().GetInfos()), ToJson(player.skins));
@@ -172,7 +178,8 @@ TEST_F(LoginTest, ADeletedPlayerStartsAnew) {
     Start();
     UserDataManager::Instance().ClearAllData();
     game->Until("the game to quit", Application::IsQuitting);
-    for (const char* key : {"Data", "UserInfo", "UserGyroInfo_1", "UserGyroInfo_3", "UserGyroSkinInfo"}) EXPECT_EQ(OnServer(key), "") << key;
+    for (const char* key : {"Data", "UserInfo", "UserGyroInfo_1", "UserGyroInfo_3", "UserGyroSkinInfo"})
+        EXPECT_EQ(OnServer(key), "") << key;
 
     Start();
     ASSERT_TRUE(LogIn());

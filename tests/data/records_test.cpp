@@ -10,7 +10,8 @@ using RecordsTest = DataTest;
 
 std::vector<int> Ids(int usual, int limited = 0) {
     std::vector<int> ids;
-    for (int i = 1; i <= usual + limited; ++i) ids.push_back(i <= usual ? i : GameData::LimitOrginID + i - usual);
+    for (int i = 1; i <= usual + limited; ++i)
+        ids.push_back(i <= usual ? i : GameData::LimitOrginID + i - usual);
     return ids;
 }
 
@@ -44,7 +45,8 @@ TEST_F(RecordsTest, TheTablesAreCompleteAndConsistent) {
         const auto task = tables.GetTaskData().GetInfosById(id);
         ASSERT_TRUE(task) << id;
         EXPECT_TRUE(task->type == AllEnum::PropType::Skin ? tables.GetGyroSkinData().HasRow(task->PropID)
-                                                          : tables.GetGyroDesginData().HasRow(task->PropID)) << id;
+                                                          : tables.GetGyroDesginData().HasRow(task->PropID))
+            << id;
     }
     for (const int id : Ids(3)) {
         EXPECT_TRUE(tables.GetCutData().GetInfosById(id) && tables.GetGlueBaseData().GetInfoById(id)) << id;
@@ -60,9 +62,12 @@ TEST_F(RecordsTest, TheTablesAreCompleteAndConsistent) {
     }
     server::PlayerDatabase server = ServerOf(DataDir());
     for (const int id : Ids(GameData::EnemyGyroCount)) {
-        const auto partner = platform::FromJson<UserGyroInfo>(server.Get(fmt::format("practice{:02}", id), "GyroMain"));
+        const auto partner =
+            platform::FromJson<UserGyroInfo>(server.Get(fmt::format("practice{:02}", id), "GyroMain"));
         ASSERT_TRUE(partner->IsSound()) << id;
-        EXPECT_NEAR(partner->GetTruthAttribute().GetTotals(), tables.GetGyroData().GetInfoById(id)->attribute.GetTotals(), 6) << id;
+        EXPECT_NEAR(partner->GetTruthAttribute().GetTotals(),
+                    tables.GetGyroData().GetInfoById(id)->attribute.GetTotals(), 6)
+            << id;
     }
 }
 
@@ -73,7 +78,10 @@ TEST_F(RecordsTest, EveryFirstOpponentIsWeakerThanAFirstGyro) {
     const auto opponents = server.Opponents("newcomer");
     EXPECT_GE(opponents.size(), 6u);
     for (const std::string& uid : opponents) {
-        EXPECT_LE(platform::FromJson<UserGyroInfo>(server.Get(uid, "GyroMain"))->GetTruthAttribute().GetTotals(), own) << uid;
+        EXPECT_LE(
+            platform::FromJson<UserGyroInfo>(server.Get(uid, "GyroMain"))->GetTruthAttribute().GetTotals(),
+            own)
+            << uid;
     }
 }
 
@@ -96,7 +104,8 @@ TEST_F(RecordsTest, ListsStaySortedCountedAndBounded) {
     EXPECT_FALSE(skins.AddToList(skin(1), 1));
     for (const int id : {9, 4, 6, 4}) skins.AddToList(skin(id), 1);
     for (const int id : {1, 6}) skins.RemoveToList(skins.GetInfoById(id));
-    EXPECT_EQ(platform::ToJson(*skins.GetInfos()), R"({"InfosList":[{"ID":1,"Count":-1},{"ID":4,"Count":2},{"ID":9,"Count":1}]})");
+    EXPECT_EQ(platform::ToJson(*skins.GetInfos()),
+              R"({"InfosList":[{"ID":1,"Count":-1},{"ID":4,"Count":2},{"ID":9,"Count":1}]})");
     EXPECT_FALSE(Stores().GetUserGyroDesignData().AddToList(std::make_shared<UserGyroDesignInfo>(2)));
 
     for (int score = 1; score <= 51; ++score) {
@@ -115,7 +124,8 @@ TEST_F(RecordsTest, AnOfferKeepsItsKindOfRowInTheFile) {
     Stores().SaveAllData();
     EXPECT_FALSE(std::filesystem::exists(Stores().GetUserData().GetFilePath())) << "it was never read";
     Start();
-    EXPECT_TRUE(std::dynamic_pointer_cast<GlueBaseInfo>(Stores().GetUserShopData().GetInfos()->InfosList.at(0)->propInfoBase));
+    EXPECT_TRUE(std::dynamic_pointer_cast<GlueBaseInfo>(
+        Stores().GetUserShopData().GetInfos()->InfosList.at(0)->propInfoBase));
 }
 
 TEST(Records, TheProfileTravelsWithPlainGoldAndNoMask) {
@@ -137,7 +147,8 @@ TEST(Records, APartProfileSurvivesItsRoundedText) {
     carved.Set(PartProfile::kScoreKey, 0.9f);
     const PartProfile read = PartProfile::Parse(carved.ToJson());
     ASSERT_EQ(read.rings.size(), 51u);
-    for (int ring = 0; ring <= 50; ++ring) EXPECT_EQ(read.RadiusAt(0.04f * static_cast<float>(ring)), 0.3372f);
+    for (int ring = 0; ring <= 50; ++ring)
+        EXPECT_EQ(read.RadiusAt(0.04f * static_cast<float>(ring)), 0.3372f);
     EXPECT_EQ(read.RadiusAt(0.05f), 0);
 }
 

@@ -20,15 +20,23 @@ protected:
         return http.GetBlocking(fmt::format("http://127.0.0.1:{}/qz/{}&sign={}", server->Port(), target,
                                             platform::Md5Hex("front" + signed_values + "back")));
     }
-    Json Ask(const std::string& target, const std::string& signed_values) { return Json::Parse(Call(target, signed_values).body); }
+    Json Ask(const std::string& target, const std::string& signed_values) {
+        return Json::Parse(Call(target, signed_values).body);
+    }
     platform::HttpResponse Set(const std::string& uid, const std::string& key, const std::string& value) {
-        return Call("userInfo.php?type=set&uid=" + uid + "&key=" + key + "&value=" + platform::UrlEncode(value), uid + "set" + key);
+        return Call(
+            "userInfo.php?type=set&uid=" + uid + "&key=" + key + "&value=" + platform::UrlEncode(value),
+            uid + "set" + key);
     }
     std::string Get(const std::string& uid, const std::string& key) {
-        return platform::UrlDecode(Call("userInfo.php?type=get&uid=" + uid + "&key=" + key, uid + "get" + key).body);
+        return platform::UrlDecode(
+            Call("userInfo.php?type=get&uid=" + uid + "&key=" + key, uid + "get" + key).body);
     }
     int Beat(const std::string& winner, const std::string& loser) {
-        return Ask("battleResult.php?winner=2&uid1=" + loser + "&uid2=" + winner, "2" + loser + winner)["score"].AsInt().value();
+        return Ask("battleResult.php?winner=2&uid1=" + loser + "&uid2=" + winner,
+                   "2" + loser + winner)["score"]
+            .AsInt()
+            .value();
     }
     Json Rank(const std::string& uid, const std::string& season = "") {
         return Ask("getSelfRank.php?uid=" + uid + "&gettime=" + season, uid)["info"];
@@ -42,7 +50,8 @@ protected:
 
 TEST_F(ServerTest, ValuesComeBackUnchangedAndOutliveARestart) {
     const std::string largest = '"' + std::string(Scripts::kLongestValue - 2, '%') + '"';
-    for (const std::string value : {R"({"Name":"100%+1 %41 '; --"})", R"({"UID":12e4ab})", "1200", largest.c_str()}) {
+    for (const std::string value :
+         {R"({"Name":"100%+1 %41 '; --"})", R"({"UID":12e4ab})", "1200", largest.c_str()}) {
         ASSERT_TRUE(Set("u", "K", value).Ok());
         server.emplace(options);
         EXPECT_EQ(Get("u", "K"), R"({"ret":0,"value":)" + value + "}");
@@ -56,14 +65,18 @@ TEST_F(ServerTest, ValuesComeBackUnchangedAndOutliveARestart) {
 }
 
 TEST_F(ServerTest, WrongSignaturesAndMalformedRequestsChangeNothing) {
-    for (const char* target : {"setUser.php?uid=u", "userInfo.php?type=set&uid=u&key=K&value=1", "getRankInfo.php?timestamp=1&cnt=1",
-                               "getSelfRank.php?uid=u", "getBattleInfo.php?uid=u", "getBattleUser.php?uid=u",
+    for (const char* target : {"setUser.php?uid=u", "userInfo.php?type=set&uid=u&key=K&value=1",
+                               "getRankInfo.php?timestamp=1&cnt=1", "getSelfRank.php?uid=u",
+                               "getBattleInfo.php?uid=u", "getBattleUser.php?uid=u",
                                "battleResult.php?winner=1&uid1=u&uid2=v", "resetUserUid.php?new=u&old=v"}) {
         EXPECT_EQ(Call(target, "forged").body, R"({"ret":2})") << target;
     }
-    for (const auto& [target, values] : {std::pair{"setUser.php?uid=", ""}, {"userInfo.php?type=drop&uid=u&key=K", "udropK"},
-                                         {"userInfo.php?type=set&uid=u&key=K", "usetK"}, {"getRankInfo.php?timestamp=1&cnt=-1", "1-1"},
-                                         {"battleResult.php?winner=3&uid1=u&uid2=v", "3uv"}, {"battleResult.php?winner=1&uid1=u&uid2=u", "1uu"}}) {
+    for (const auto& [target, values] : {std::pair{"setUser.php?uid=", ""},
+                                         {"userInfo.php?type=drop&uid=u&key=K", "udropK"},
+                                         {"userInfo.php?type=set&uid=u&key=K", "usetK"},
+                                         {"getRankInfo.php?timestamp=1&cnt=-1", "1-1"},
+                                         {"battleResult.php?winner=3&uid1=u&uid2=v", "3uv"},
+                                         {"battleResult.php?winner=1&uid1=u&uid2=u", "1uu"}}) {
         EXPECT_EQ(Call(target, values).status, 400) << target;
     }
     EXPECT_EQ(Call("other.php?a=1", "").status, 404);
@@ -80,7 +93,8 @@ TEST_F(ServerTest, ABattleMovesBothScoresAndEachMonthKeepsItsStandings) {
     platform::Clock::Advance(31 * 86400);
     const int upset = Beat("b", "a");
     EXPECT_GT(upset, even);
-    EXPECT_EQ(Rank("a", "202703").Dump(), fmt::format(R"({{"uid":"a","win":1,"lose":0,"score":{},"rank":2}})", 1000 + even));
+    EXPECT_EQ(Rank("a", "202703").Dump(),
+              fmt::format(R"({{"uid":"a","win":1,"lose":0,"score":{},"rank":2}})", 1000 + even));
     EXPECT_EQ(Rank("a", "202704")["score"].AsInt(), 1000 + even - upset);
     EXPECT_EQ(Rank("a", "202103").Dump(), "[]");
 

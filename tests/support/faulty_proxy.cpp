@@ -5,7 +5,8 @@
 namespace spinwright {
 
 FaultyProxy::FaultyProxy()
-    : server_port_(platform::Settings().server_port), proxy_([this](const auto& request) { return Forward(request.target); }) {
+    : server_port_(platform::Settings().server_port),
+      proxy_([this](const auto& request) { return Forward(request.target); }) {
     Heal();
 }
 
@@ -34,12 +35,14 @@ void FaultyProxy::Heal() {
 }
 
 int FaultyProxy::Count(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(proxy_.Handled(), [&](const std::string& target) { return target.find(text) != std::string::npos; }));
+    return static_cast<int>(std::ranges::count_if(
+        proxy_.Handled(), [&](const std::string& target) { return target.find(text) != std::string::npos; }));
 }
 
 platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
     std::unique_lock lock(mutex_);
-    const auto rule = std::ranges::find_if(faults_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
+    const auto rule = std::ranges::find_if(
+        faults_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
     if (rule != faults_.end()) {
         const auto is_healed = [this, before = heal_count_] { return heal_count_ != before; };
         switch (rule->second) {

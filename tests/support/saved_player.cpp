@@ -45,8 +45,9 @@ UserGyroInfo& SavedPlayer::AddGyro(float completion, int up_design, int skin) {
     gyro->Name = fmt::format("陀螺_{}", gyro->ID);
     gyro->Complete = completion;
     gyro->SetDurability(UserGyroInfo::kFullDurability);
-    for (int design = up_design; UserGyroComInfo* part : gyro->Parts()) {
-        part->comJson = ReadRow<GyroDesignBaseInfo>(Path::GYRO_DESGIN_DATA_JSON, "GyroDesginInfo_", design)->ComJson;
+    for (int design = up_design; UserGyroComInfo * part : gyro->Parts()) {
+        part->comJson =
+            ReadRow<GyroDesignBaseInfo>(Path::GYRO_DESGIN_DATA_JSON, "GyroDesginInfo_", design)->ComJson;
         part->DesignBaseInfo = std::make_shared<UserGyroDesignInfo>(design++);
         part->SkinBaseInfo = std::make_shared<UserGyroSkinInfo>(skin);
         part->Score = completion;
@@ -72,7 +73,8 @@ void SavedPlayer::AddGlue(int id, int count) {
 UserTreasureBoxInfo& SavedPlayer::AddBox(int id, double got_at) {
     UserTreasureBoxInfo& box = *boxes.InfosList.emplace_back(std::make_shared<UserTreasureBoxInfo>());
     box.ID = id;
-    box.TotalLockTime = box.LockTime = ReadRow<TreasureBoxBaseInfo>(Path::TREASURE_BOX_DATA_JSON, "TreasureBoxBaseInfo_", id)->LockTime;
+    box.TotalLockTime = box.LockTime =
+        ReadRow<TreasureBoxBaseInfo>(Path::TREASURE_BOX_DATA_JSON, "TreasureBoxBaseInfo_", id)->LockTime;
     box.GetBoxDate = platform::Clock::ToLocal(got_at).Format(TimeTool::kDateFormat);
     return box;
 }
@@ -80,7 +82,8 @@ UserTreasureBoxInfo& SavedPlayer::AddBox(int id, double got_at) {
 void SavedPlayer::Install(const std::filesystem::path& data_dir) const {
     InstallOnServer(data_dir);
     const auto save = [&](const char* folder, const platform::Record& record) {
-        platform::SaveFile(data_dir / "GameData/UserData" / folder / (TypeName(typeid(record)) + ".bytes"), platform::ToBinary(record));
+        platform::SaveFile(data_dir / "GameData/UserData" / folder / (TypeName(typeid(record)) + ".bytes"),
+                           platform::ToBinary(record));
     };
     save("", profile);
     save("", glue);
@@ -92,14 +95,18 @@ void SavedPlayer::Install(const std::filesystem::path& data_dir) const {
     save("UserTreasureBoxData", boxes);
 
     platform::Preferences preferences(data_dir / "preferences.json");
-    for (const char* key : {AllPrefs::ShowUserDeal, AllPrefs::ShowStoryView, AllPrefs::AutoShowNoticeBoardView}) preferences.SetInt(key, 0);
+    for (const char* key :
+         {AllPrefs::ShowUserDeal, AllPrefs::ShowStoryView, AllPrefs::AutoShowNoticeBoardView})
+        preferences.SetInt(key, 0);
     preferences.Save();
 }
 
 void SavedPlayer::InstallOnServer(const std::filesystem::path& data_dir) const {
     platform::SaveFile(data_dir / "device_id", kUid);
     server::PlayerDatabase server = ServerOf(data_dir);
-    const auto set = [&](const std::string& key, const platform::Record& record) { server.Set(kUid, key, platform::ToJson(record)); };
+    const auto set = [&](const std::string& key, const platform::Record& record) {
+        server.Set(kUid, key, platform::ToJson(record));
+    };
     server.SetStanding(standing);
     server.Set(kUid, Protocol::kMarkerKey, Protocol::Marker(kUid));
     set(ServerKey::UserInfo, profile);

@@ -80,7 +80,8 @@ public:
     // for a text that is no reply.
     bool SignMessage(const std::string& reply, const JsonCallback& callback, const std::string& payload_key);
     // The same with the payload read as a gyro, which is null unless it is sound.
-    bool SignGyroMessage(const std::string& reply, const GyroCallback& callback, const std::string& payload_key);
+    bool SignGyroMessage(const std::string& reply, const GyroCallback& callback,
+                         const std::string& payload_key);
 
 private:
     struct Request;

@@ -138,7 +138,8 @@ bool ServerDataManager::SignMessage(const std::string& reply, const JsonCallback
     return true;
 }
 
-bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCallback& callback, const std::string& payload_key) {
+bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCallback& callback,
+                                        const std::string& payload_key) {
     Log::Info("SignMessage+\n{}", reply);
     const auto read_gyro = [&](const Json& payload) {
         if (callback) callback(ReadGyro(payload));

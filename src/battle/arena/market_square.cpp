@@ -1,0 +1,137 @@
+#include "art/materials/effects.h"
+#include "art/materials/lights.h"
+#include "art/models/lanterns.h"
+#include "art/models/props.h"
+#include "art/models/room.h"
+#include "battle/arena/arena.h"
+#include "engine/core/random.h"
+
+// Everything here is placed relative to the paving under the arena's centre.
+namespace spinwright {
+namespace {
+
+using namespace art;
+
+constexpr float kHouseRing = 23;
+constexpr float kPostRing = 12.5f;
+constexpr float kPostHeight = 5.2f;
+
+// On a circle around the arena and facing it; 0 degrees is the far side.
+Pose Around(float radius, float degrees, float scale = 1, float height = 0) {
+    return {.at = AngleAxis(degrees, kUp) * Vec3(0, height, radius), .turn = {0, degrees, 0}, .scale = scale};
+}
+
+// Rings of flagstones, each darkening into its joints.
+Model Paving() {
+    RandomSource random(3);
+    Mesh stones;
+    for (float inner = 8.8f, depth = 1.7f; inner < 44; inner += depth, depth *= 1.06f) {
+        const int count = RoundToInt(kPi * inner / depth * 1.35f);
+        const float start = random.Range(0.0f, 360.0f), step = 360.0f / count;
+        for (int i = 0; i < count; ++i) {
+            const auto first = static_cast<std::uint32_t>(stones.positions.size());
+            const float shade = random.Range(0.72f, 1.0f), joint = 0.05f;
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+                const float radius = inner + Lerp(joint, depth - joint, corner.y);
+                const float margin = glm::degrees(joint / radius);
+                const Vec3 at = AngleAxis(start + i * step + Lerp(margin, step - margin, corner.x), kUp) * kForward * radius;
+                stones.positions.push_back(at);
+                stones.normals.push_back(kUp);
+                stones.uvs.push_back(Vec2(at.x, at.z) * 0.3f);
+                stones.colors.push_back({shade, shade, shade * random.Range(0.95f, 1.05f)});
+            }
+            for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) stones.triangles.push_back(first + corner);
+        }
+    }
+    Model paving;
+    return paving.Add(stones, {Finish::Stone, Color::Hex(0x7a6658)})
+        .Add(Lathe({{60, -0.05f}, {8, -0.05f}}), {Finish::Glow, Color::Hex(0x120e0e)});
+}
+
+// Sweeps up at the eaves. Its ridge runs along x.
+Model Roof(float width, float depth) {
+    const float d = depth / 2;
+    const Outline section{{-d, 0.25f}, {-d * 0.8f, 0}, {d * 0.8f, 0}, {d, 0.25f}, {d * 0.5f, 0.62f}, {0, 1.6f}, {-d * 0.5f, 0.62f}};
+    Model roof;
+    roof.Add(Extrude(section, width), {Finish::Stone, Color::Hex(0x34505f)}, {.turn = {0, 90, 0}})
+        .Add(RoundedBox({width + 0.4f, 0.22f, 0.25f}), paint::kBeam, {.at = {0, 1.62f, 0}});
+    const Mesh tile = Tube({{0, 0.3f, -d}, {0, 0.67f, -d * 0.5f}, {0, 1.62f, 0}}, 0.07f, 4);
+    for (float x = 0.25f - width / 2; x < width / 2; x += 0.5f) roof.Add(tile, {Finish::Stone, Color::Hex(0x4a6b7c)}, {.at = {x, 0, 0}});
+    return roof;
+}
+
+// A shop front of two storeys, 6 wide, with its face at z = 0.
+Model House(int style) {
+    Model house;
+    house.Add(RoundedBox({6, 7, 3}), paint::kBeam.Shaded(0.8f), {.at = {0, 3.5f, 1.5f}})
+        .Add(Roof(6.3f, 3.4f), {.at = {0, 3, 0.2f}, .stretch = {1, 0.6f, 1}})
+        .Add(Roof(6.6f, 5.4f), {.at = {0, 6.6f + style % 2 * 0.4f, 1.4f}});
+    for (const float side : {-1.0f, 1.0f}) {
+        house.Add(LatticeWindow({1.1f, 0.8f}), {.at = {side * 1.4f, 1.75f, 0}, .scale = 1.8f})
+            .Add(LatticeWindow({0.8f, 0.55f}), {.at = {side * 1.4f, 5.2f, 0}, .scale = 2})
+            .Add(Cylinder(0.17f, 3.1f, 0, 8), paint::kRedLacquer.Shaded(0.7f), {.at = {side * 2.8f, 0, -1}});
+    }
+    return house;
+}
+
+// A counter under a striped awning, with tops for sale.
+Model Stall(int style) {
+    const Paint stripe = style % 2 ? paint::kRedCloth : Paint{Finish::Cloth, Color::Hex(0x2a8f80)};
+    Model stall;
+    stall.Add(RoundedBox({3.4f, 1.2f, 1.5f}), paint::kRosewood, {.at = {0, 0.6f, -0.7f}})
+        .Add(RoundedBox({3.7f, 0.12f, 1.8f}), paint::kOak, {.at = {0, 1.26f, -0.7f}})
+        .Shadow({0, 0.02f, -0.5f}, {2.8f, 1.9f});
+    const Mesh slat = RoundedBox({0.5f, 0.05f, 2});
+    const Mesh scallop = Plate(Circle(0.25f, 10));
+    for (int i = 0; i < 8; ++i) {
+        const float x = (i - 3.5f) * 0.5f;
+        const Paint cloth = i % 2 ? paint::kLinen : stripe;
+        stall.Add(slat, cloth, {.at = {x, 3.3f, 0.6f}, .turn = {-18, 0, 0}}).Add(scallop, cloth, {.at = {x, 2.92f, -0.36f}});
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        stall.Add(Cylinder(0.07f, 3.1f, 0, 6), paint::kBeam, {.at = {side * 1.8f, 0, -0.1f}})
+            .Add(OrnamentalTop(style + (side > 0)), {.at = {side * 0.85f, 1.32f, -1}, .scale = 0.85f});
+    }
+    return stall.Halo({0, 2.2f, -0.8f}, 2.4f, Color::Hex(0xffa050, 0.25f));
+}
+
+Model LanternPost(Paint banner) {
+    Model post;
+    return post.Add(Cylinder(0.45f, 0.5f, 0.1f, 8), paint::kStone)
+        .Add(Cylinder(0.14f, kPostHeight, 0, 8), paint::kRedLacquer.Shaded(0.75f))
+        .Add(Sphere(0.24f, 8), paint::kBrass, {.at = {0, kPostHeight + 0.1f, 0}})
+        .Add(Banner(1.7f, banner), {.at = {0, kPostHeight - 0.7f, -0.12f}, .scale = 1.6f});
+}
+
+LightRig MarketLight() {
+    LightRig light = NightLight();
+    light.lamps = {{{-1.5f, 11, -2}, Color::Hex(0xffe9c8), 2.1f, 24}, LanternLamp({-6, 4, 15}, 13), LanternLamp({6, 4, 15}, 13)};
+    light.fog_start = 28;
+    light.fog_end = 70;
+    return light;
+}
+
+}  // namespace
+
+void AddMarketSquare(SceneObject& scene) {
+    SceneObject& square = Paving().Place(scene, "Market", {.at = kArenaCenter + kUp * kGroundLevel});
+    square.Add<Lighting>(MarketLight());
+    AddFireflies(square, {0, 4, 10}, {9, 3, 6});
+
+    // In three blocks, so that the two that the fight's camera does not see cost nothing. The near side
+    // stays open towards the stands.
+    for (const float block : {-90.0f, 0.0f, 90.0f}) {
+        Model street;
+        for (int i = 0; i < 5; ++i) street.Add(House(i), Around(kHouseRing, block + (i - 2) * 18, 1.2f));
+        for (int i = 0; i < 4; ++i) street.Add(Stall(i), Around(17, block + (i - 1.5f) * 19));
+        for (const float side : {-1.0f, 1.0f}) {
+            const Pose post = Around(kPostRing, block + side * 30);
+            street.Add(LanternPost(side < 0 ? paint::kBlueCloth.Shaded(1.6f) : paint::kRedCloth), post);
+            street.Add(LanternString(post.at + kUp * kPostHeight, Around(kHouseRing, block + side * 12, 1, 7.5f).at, 4, 0.7f, 0.9f));
+        }
+        street.Add(LanternString(Around(kPostRing, block - 30, 1, kPostHeight).at, Around(kPostRing, block + 30, 1, kPostHeight).at, 7, 0.9f, 1));
+        street.Place(square, "Street");
+    }
+}
+
+}  // namespace spinwright

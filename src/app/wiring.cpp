@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "art/resources.h"
+#include "battle/register.h"
 #include "data/register.h"
 #include "data/sync/server_data_root.h"
 #include "data/sync/user_temp_data.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterFramework();
     RegisterData();
     RegisterMaking();
+    RegisterBattle();
     RegisterHub();
     // Nothing but the persistent root: a quiet place to try a service out.
     Scenes::Register("Empty", [](SceneObject&) {});

@@ -32,18 +32,23 @@ Mesh DishBand(float inner, float outer, float lift, int rings = 1, int segments 
 // Lays a flat figure on the dish, with its y pointing outwards.
 Pose OnDish(float radius, float degrees) {
     const float slope = glm::degrees(std::atan(2 * DishHeight(radius) / radius));
-    return {.at = AngleAxis(degrees, kUp) * Vec3(0, DishHeight(radius) + 0.03f, radius), .turn = {90 - slope, degrees, 0}};
+    return {.at = AngleAxis(degrees, kUp) * Vec3(0, DishHeight(radius) + 0.03f, radius),
+            .turn = {90 - slope, degrees, 0}};
 }
 
 Model Inlays() {
     Model inlays;
-    for (const float radius : {1.0f, 2.9f, 4.8f}) inlays.Add(DishBand(radius, radius + 0.05f, 0.015f), kInlay.Shaded(0.75f));
+    for (const float radius : {1.0f, 2.9f, 4.8f})
+        inlays.Add(DishBand(radius, radius + 0.05f, 0.015f), kInlay.Shaded(0.75f));
     inlays.Add(DishBand(6.45f, 6.53f, 0.015f), kInlay);
-    const Mesh petal = Plate(Smooth({{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}));
-    for (int degrees = 0; degrees < 360; degrees += 30) inlays.Add(petal, {Finish::Glow, Color::Hex(0x3c7086)}, OnDish(1.95f, degrees));
+    const Mesh petal = Plate(
+        Smooth({{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}));
+    for (int degrees = 0; degrees < 360; degrees += 30)
+        inlays.Add(petal, {Finish::Glow, Color::Hex(0x3c7086)}, OnDish(1.95f, degrees));
     const Mesh tick = Plate({{-0.035f, -0.2f}, {0.035f, -0.2f}, {0.035f, 0.2f}, {-0.035f, 0.2f}});
     const Mesh lozenge = Plate(Circle(0.24f, 4));
-    for (int degrees = 0; degrees < 360; degrees += 9) inlays.Add(degrees % 45 ? tick : lozenge, kInlay, OnDish(6.92f, degrees));
+    for (int degrees = 0; degrees < 360; degrees += 9)
+        inlays.Add(degrees % 45 ? tick : lozenge, kInlay, OnDish(6.92f, degrees));
     return inlays;
 }
 
@@ -51,12 +56,17 @@ Model Inlays() {
 Model Dish() {
     const float r = kArenaRadius, h = kRimHeight, foot = kGroundLevel + 0.35f;
     Model dish;
-    dish.Add(Graded(DishBand(0, r, 0, 8), 0, kWhite, h, Color::Hex(0x66707c)), {Finish::Cloth, Color::Hex(0x35708c)})
+    dish.Add(Graded(DishBand(0, r, 0, 8), 0, kWhite, h, Color::Hex(0x66707c)),
+             {Finish::Cloth, Color::Hex(0x35708c)})
         .Add(Inlays())
         .Add(DishBand(r - 0.16f, r, 0.02f), {Finish::Glow, Color::Hex(0xe2492f)})
-        .Add(Lathe(Smooth({{r + 0.62f, h - 0.25f}, {r + 0.58f, h + 0.08f}, {r + 0.3f, h + 0.2f}, {r, h}}, 2), kSegments), paint::kBrass)
-        .Add(Lathe({{r + 0.45f, foot}, {r + 0.8f, foot + 0.65f}, {r + 0.6f, h - 0.2f}}, kSegments), paint::kRedLacquer.Shaded(0.8f))
-        .Add(Lathe({{r + 1.6f, kGroundLevel}, {r + 1.5f, foot}, {r, foot}}, kSegments), paint::kStone.Shaded(0.75f));
+        .Add(Lathe(Smooth({{r + 0.62f, h - 0.25f}, {r + 0.58f, h + 0.08f}, {r + 0.3f, h + 0.2f}, {r, h}}, 2),
+                   kSegments),
+             paint::kBrass)
+        .Add(Lathe({{r + 0.45f, foot}, {r + 0.8f, foot + 0.65f}, {r + 0.6f, h - 0.2f}}, kSegments),
+             paint::kRedLacquer.Shaded(0.8f))
+        .Add(Lathe({{r + 1.6f, kGroundLevel}, {r + 1.5f, foot}, {r, foot}}, kSegments),
+             paint::kStone.Shaded(0.75f));
     const Mesh stud = Sphere(0.13f, 6);
     for (int degrees = 0; degrees < 360; degrees += 9) {
         dish.Add(stud, paint::kBrass, {.at = AngleAxis(degrees, kUp) * Vec3(0, foot + 0.85f, r + 0.75f)});
@@ -64,9 +74,9 @@ Model Dish() {
     return dish;
 }
 
-MeshCollider& AddSurface(SceneObject& object, Mesh mesh) {
+MeshCollider& AddSurface(SceneObject& object, const Mesh& mesh) {
     auto& collider = object.Add<MeshCollider>();
-    collider.SetMesh(std::move(mesh.positions), std::move(mesh.triangles));
+    collider.SetMesh(mesh.positions, {mesh.triangles.begin(), mesh.triangles.end()});
     return collider;
 }
 
@@ -90,10 +100,17 @@ SceneObject& AddArena(SceneObject& scene, Vec3 center) {
 
 void BuildAimArrow(SceneObject& arrow) {
     const auto shape = [](float w) {
-        return Plate({{-0.3f * w, 0}, {0.3f * w, 0}, {w, 3.7f}, {2.6f * w, 3.5f}, {0, 5}, {-2.6f * w, 3.5f}, {-w, 3.7f}});
+        return Plate({{-0.3f * w, 0},
+                      {0.3f * w, 0},
+                      {w, 3.7f},
+                      {2.6f * w, 3.5f},
+                      {0, 5},
+                      {-2.6f * w, 3.5f},
+                      {-w, 3.7f}});
     };
     Model()
-        .Add(Graded(shape(0.15f), 0, Color::Hex(0xf08a3c), 5, kWhite), {Finish::Glow, Color::Hex(0xffd873)}, {.turn = {90, 0, 0}})
+        .Add(Graded(shape(0.15f), 0, Color::Hex(0xf08a3c), 5, kWhite), {Finish::Glow, Color::Hex(0xffd873)},
+             {.turn = {90, 0, 0}})
         .Place(arrow, "Model");
 }
 

@@ -34,7 +34,8 @@ Model Paving() {
             for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
                 const float radius = inner + Lerp(joint, depth - joint, corner.y);
                 const float margin = glm::degrees(joint / radius);
-                const Vec3 at = AngleAxis(start + i * step + Lerp(margin, step - margin, corner.x), kUp) * kForward * radius;
+                const Vec3 at = AngleAxis(start + i * step + Lerp(margin, step - margin, corner.x), kUp) *
+                                kForward * radius;
                 stones.positions.push_back(at);
                 stones.normals.push_back(kUp);
                 stones.uvs.push_back(Vec2(at.x, at.z) * 0.3f);
@@ -51,12 +52,14 @@ Model Paving() {
 // Sweeps up at the eaves. Its ridge runs along x.
 Model Roof(float width, float depth) {
     const float d = depth / 2;
-    const Outline section{{-d, 0.25f}, {-d * 0.8f, 0}, {d * 0.8f, 0}, {d, 0.25f}, {d * 0.5f, 0.62f}, {0, 1.6f}, {-d * 0.5f, 0.62f}};
+    const Outline section{{-d, 0.25f},       {-d * 0.8f, 0}, {d * 0.8f, 0},     {d, 0.25f},
+                          {d * 0.5f, 0.62f}, {0, 1.6f},      {-d * 0.5f, 0.62f}};
     Model roof;
     roof.Add(Extrude(section, width), {Finish::Stone, Color::Hex(0x34505f)}, {.turn = {0, 90, 0}})
         .Add(RoundedBox({width + 0.4f, 0.22f, 0.25f}), paint::kBeam, {.at = {0, 1.62f, 0}});
     const Mesh tile = Tube({{0, 0.3f, -d}, {0, 0.67f, -d * 0.5f}, {0, 1.62f, 0}}, 0.07f, 4);
-    for (float x = 0.25f - width / 2; x < width / 2; x += 0.5f) roof.Add(tile, {Finish::Stone, Color::Hex(0x4a6b7c)}, {.at = {x, 0, 0}});
+    for (float x = 0.25f - width / 2; x < width / 2; x += 0.5f)
+        roof.Add(tile, {Finish::Stone, Color::Hex(0x4a6b7c)}, {.at = {x, 0, 0}});
     return roof;
 }
 
@@ -86,7 +89,8 @@ Model Stall(int style) {
     for (int i = 0; i < 8; ++i) {
         const float x = (i - 3.5f) * 0.5f;
         const Paint cloth = i % 2 ? paint::kLinen : stripe;
-        stall.Add(slat, cloth, {.at = {x, 3.3f, 0.6f}, .turn = {-18, 0, 0}}).Add(scallop, cloth, {.at = {x, 2.92f, -0.36f}});
+        stall.Add(slat, cloth, {.at = {x, 3.3f, 0.6f}, .turn = {-18, 0, 0}})
+            .Add(scallop, cloth, {.at = {x, 2.92f, -0.36f}});
     }
     for (const float side : {-1.0f, 1.0f}) {
         stall.Add(Cylinder(0.07f, 3.1f, 0, 6), paint::kBeam, {.at = {side * 1.8f, 0, -0.1f}})
@@ -105,7 +109,9 @@ Model LanternPost(Paint banner) {
 
 LightRig MarketLight() {
     LightRig light = NightLight();
-    light.lamps = {{{-1.5f, 11, -2}, Color::Hex(0xffe9c8), 2.1f, 24}, LanternLamp({-6, 4, 15}, 13), LanternLamp({6, 4, 15}, 13)};
+    light.lamps = {{{-1.5f, 11, -2}, Color::Hex(0xffe9c8), 2.1f, 24},
+                   LanternLamp({-6, 4, 15}, 13),
+                   LanternLamp({6, 4, 15}, 13)};
     light.fog_start = 28;
     light.fog_end = 70;
     return light;
@@ -127,9 +133,11 @@ void AddMarketSquare(SceneObject& scene) {
         for (const float side : {-1.0f, 1.0f}) {
             const Pose post = Around(kPostRing, block + side * 30);
             street.Add(LanternPost(side < 0 ? paint::kBlueCloth.Shaded(1.6f) : paint::kRedCloth), post);
-            street.Add(LanternString(post.at + kUp * kPostHeight, Around(kHouseRing, block + side * 12, 1, 7.5f).at, 4, 0.7f, 0.9f));
+            street.Add(LanternString(post.at + kUp * kPostHeight,
+                                     Around(kHouseRing, block + side * 12, 1, 7.5f).at, 4, 0.7f, 0.9f));
         }
-        street.Add(LanternString(Around(kPostRing, block - 30, 1, kPostHeight).at, Around(kPostRing, block + 30, 1, kPostHeight).at, 7, 0.9f, 1));
+        street.Add(LanternString(Around(kPostRing, block - 30, 1, kPostHeight).at,
+                                 Around(kPostRing, block + 30, 1, kPostHeight).at, 7, 0.9f, 1));
         street.Place(square, "Street");
     }
 }

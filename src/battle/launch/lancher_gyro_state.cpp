@@ -43,7 +43,8 @@ void LancherGyroState::StateStart() {
         if (!self) return;
         UIManager& views = UIManager::Instance();
         views.Open(ResPath::BATTLE_UI_RES, UIViewName::UI_LANCHER_TIP_VIEW);
-        self->appendView = views.Open(ResPath::BATTLE_UI_RES, UIViewName::UI_APPEND_ATTRIBUTE_VIEW)->Require<AppendAttributeView>();
+        self->appendView = views.Open(ResPath::BATTLE_UI_RES, UIViewName::UI_APPEND_ATTRIBUTE_VIEW)
+                               ->Require<AppendAttributeView>();
     });
 }
 
@@ -105,8 +106,10 @@ void LancherGyroState::SaveBattleInfo() const {
 void LancherGyroState::StartGame(AllEnum::BattleType type) {
     BattleControl& control = BattleControl::Instance();
     switch (type) {
-        case AllEnum::BattleType::SingleBattle: return control.SwitchState(std::make_shared<SingleBattleState>());
-        case AllEnum::BattleType::MultiplayerBattle: return control.SwitchState(std::make_shared<MultiplayerBattleState>());
+        case AllEnum::BattleType::SingleBattle:
+            return control.SwitchState(std::make_shared<SingleBattleState>());
+        case AllEnum::BattleType::MultiplayerBattle:
+            return control.SwitchState(std::make_shared<MultiplayerBattleState>());
         default: Log::Error("battleType is null");
     }
 }

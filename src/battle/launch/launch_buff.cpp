@@ -26,7 +26,8 @@ Allotment Allot(Vec2 drag) {
             nearest = type;
         }
         // A corner keeps its whole share only at exactly the radius from the pointer.
-        const int given_up = std::abs(kEvenShare - static_cast<int>(std::round(distance / (outerRadius / kEvenShare))));
+        const int given_up =
+            std::abs(kEvenShare - static_cast<int>(std::round(distance / (outerRadius / kEvenShare))));
         ExtensionMethod::AddByType(buff, type, std::max(0, kEvenShare - given_up));
         pool += given_up;
     }

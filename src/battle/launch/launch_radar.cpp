@@ -22,7 +22,8 @@ void LaunchRadar::Build(const ui::Builder& screen) {
     tip.Glow("Shade", ui::Inset(-110), theme::kInk.WithAlpha(0.8f));
     Radar = BuildRadar(tip, ui::Fill{});
     for (int index = 0; const Vec2 corner : LaunchBuff::GetRegulaHexagonalRowVertices(Vec2(0), kRadius)) {
-        auto& marker = tip.Box("Point", ui::Center(corner.x, corner.y, 20, 20), ui::ShapeStyle::Flat(kWhite, ui::kRound));
+        auto& marker = tip.Box("Point", ui::Center(corner.x, corner.y, 20, 20),
+                               ui::ShapeStyle::Flat(kWhite, ui::kRound));
         pointList[index] = marker.Object().Add<AttributePoint>();
         pointList[index]->Type = static_cast<AllEnum::BattleAttribute>(index);
         ++index;
@@ -49,7 +50,8 @@ GyroAttribute LaunchRadar::GetSumAttribute() const {
 }
 
 void LaunchRadar::ChangeColor(std::optional<AllEnum::BattleAttribute> nearest) const {
-    for (const auto& point : pointList) point->Object().Require<ui::Shape>().SetColor(point->Type == nearest ? kRed : kWhite);
+    for (const auto& point : pointList)
+        point->Object().Require<ui::Shape>().SetColor(point->Type == nearest ? kRed : kWhite);
 }
 
 }  // namespace spinwright

@@ -13,7 +13,8 @@ public:
 private:
     void OnEnable() override {
         const bool is_ladder = GameData::BattleInfo->GameType == AllEnum::BattleType::SingleBattle;
-        buff_line->SetText(is_ladder ? "拖向哪一角，哪项属性就多得加成" : "乱斗没有发射加成，三只陀螺依次入场");
+        buff_line->SetText(is_ladder ? "拖向哪一角，哪项属性就多得加成"
+                                     : "乱斗没有发射加成，三只陀螺依次入场");
     }
 };
 
@@ -55,8 +56,11 @@ void BuildLancherTipView(ui::Builder& screen) {
     screen.Title("发射");
     screen.Panel("Tip", ui::BottomBand(96, 210, theme::kMargin), [&](ui::Builder& panel) {
         SceneObject& hand = panel.Icon("Hand", "hand", ui::Left(36, 0, 110, 110)).Object();
-        Animate::LocalRotate(hand, FromEuler({0, 0, -14}), 0.6f).SetEase(Ease::InOutSine).SetLoops(Animation::kForever, LoopKind::Yoyo);
-        panel.Label("Heading", "按住战斗盘，拖动后松手", ui::TopLeft(170, 26, 500, 52), theme::kHeading.Left());
+        Animate::LocalRotate(hand, FromEuler({0, 0, -14}), 0.6f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Animation::kForever, LoopKind::Yoyo);
+        panel.Label("Heading", "按住战斗盘，拖动后松手", ui::TopLeft(170, 26, 500, 52),
+                    theme::kHeading.Left());
         panel.Label("Landing", "陀螺会落在你松手的位置", ui::TopLeft(170, 88, 500, 42), theme::kBody.Left());
         view.buff_line = panel.Label("Buff", "", ui::TopLeft(170, 134, 500, 42), theme::kBody.Left());
     });

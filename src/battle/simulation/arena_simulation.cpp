@@ -71,7 +71,8 @@ void ArenaSimulation::CallGyroCollision(float dt) {
     }
     for (const auto& gyro : gyros) {
         if (!gyro) continue;
-        gyro->SetPosition(Lerp(gyro->Position(), gyro->Require<GyroController>().CurPosirion, Clamp01(dt * moveSmoothing)));
+        gyro->SetPosition(
+            Lerp(gyro->Position(), gyro->Require<GyroController>().CurPosirion, Clamp01(dt * moveSmoothing)));
     }
 }
 
@@ -95,7 +96,8 @@ bool ArenaSimulation::Advance(SceneObject& gyro, float dt, bool& has_rung) {
     Vec3& position = controller.CurPosirion;
     position += (orbit + push) * dt;
     position.y = FloorHeight(position).value_or(0);
-    const bool is_spent = controller.Slope() <= SLOPE_THRESHOLD || controller.CurRotateSpeed() <= ROTATE_THRESHOLD;
+    const bool is_spent =
+        controller.Slope() <= SLOPE_THRESHOLD || controller.CurRotateSpeed() <= ROTATE_THRESHOLD;
     if (is_spent && !IsToppling(gyro)) BeginToppling(controller);
     return true;
 }
@@ -108,7 +110,8 @@ Vec3 ArenaSimulation::CallGyroVelocity(const GyroController& gyro) const {
 }
 
 bool ArenaSimulation::IsContact(const SceneObject& gyro, const SceneObject& other) const {
-    return &other != &gyro && (rules_.rough_contacts ? !IsFloor(other) : other.Tag() == GameTags::GAME_CONTROLLER);
+    return &other != &gyro &&
+           (rules_.rough_contacts ? !IsFloor(other) : other.Tag() == GameTags::GAME_CONTROLLER);
 }
 
 bool ArenaSimulation::IsToppling(SceneObject& gyro) const {
@@ -124,14 +127,17 @@ void ArenaSimulation::PlayDamagedSfx(SceneObject& gyro, bool& has_rung) const {
 }
 
 Vec3 ArenaSimulation::Hit(GyroController& gyro, const GyroController& hitter) const {
-    const float thrust = THRUST_MAGNITUDE + (hitter.Quality() - gyro.Quality()) * QUALITY_RATIO - gyro.Refinement() * REFINEMENT_RATIO;
+    const float thrust = THRUST_MAGNITUDE + (hitter.Quality() - gyro.Quality()) * QUALITY_RATIO -
+                         gyro.Refinement() * REFINEMENT_RATIO;
     const float damage = hitter.Attack() - gyro.Defence();
     const float spin_loss = gyro.RotateSpeedForHit() + damage * ATTACK_DEFENCE_2_ROTATE_RATIO;
     const float tilt_loss = gyro.SlopeForHit() + damage * ATTACK_DEFENCE_2_SLOPE_RATIO;
     gyro.SetCurRotateSpeed(gyro.CurRotateSpeed() - spin_loss);
     gyro.SetSlope(gyro.Slope() - tilt_loss);
     // A blow that the defence outweighs spins the gyro up again.
-    if (damage < 0) gyro.SetRotateAcceleration(gyro.RotateAcceleration() - damage * ATTACK_DEFENCE_2_ROTATE_ACCELERATION_RATIO);
+    if (damage < 0)
+        gyro.SetRotateAcceleration(gyro.RotateAcceleration() -
+                                   damage * ATTACK_DEFENCE_2_ROTATE_ACCELERATION_RATIO);
     if (rules_.logs_losses) {
         Log::Warning("{} 转速损失 {}", gyro.Object().Name(), spin_loss);
         Log::Warning("{} 倾角损失 {}", gyro.Object().Name(), tilt_loss);
@@ -152,7 +158,8 @@ void ArenaSimulation::PlayPreDieAction(float dt) {
         if (!object) continue;
         auto& gyro = object->Require<GyroController>();
         gyro.SetSlope(gyro.Slope() - (gyro.Slope() <= 20 ? rates.late_tilt : rates.tilt) * dt);
-        gyro.SetCurRotateSpeed(gyro.CurRotateSpeed() - (gyro.CurRotateSpeed() <= 200 ? rates.late_spin : rates.spin) * dt);
+        gyro.SetCurRotateSpeed(gyro.CurRotateSpeed() -
+                               (gyro.CurRotateSpeed() <= 200 ? rates.late_spin : rates.spin) * dt);
         if (gyro.Slope() <= rates.fallen_at || gyro.CurRotateSpeed() <= 0) die_gyros.push_back(object);
     }
 }

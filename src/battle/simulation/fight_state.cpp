@@ -55,7 +55,8 @@ FightState::~FightState() {
 
 void FightState::Release() {
     for (const TaskHandle& timer : std::exchange(timers_, {})) timer.Stop();
-    if (std::exchange(is_current_, false)) EventCenter::RemoveListener(EventCode::OUT_BATTLE_PLACE, this, &FightState::FallOut);
+    if (std::exchange(is_current_, false))
+        EventCenter::RemoveListener(EventCode::OUT_BATTLE_PLACE, this, &FightState::FallOut);
 }
 
 bool FightState::IsFighting() {
@@ -123,10 +124,12 @@ SceneObject* FightState::CreateUserGyro(int gyro_id) {
 SceneObject* FightState::CreateEnemyGyro(const std::shared_ptr<UserGyroInfo>& record) {
     const float x = Random::Range(centerPos.x - kEnemySpread, centerPos.x + kEnemySpread);
     const float z = Random::Range(centerPos.z - kEnemySpread, centerPos.z + kEnemySpread);
-    return Launch(record, GyroType::Enemy, {x, 0, z}, FliesFromTheLeft(*mBattleInfo) ? Vec3(10, 10, 55) : Vec3(-10, 10, -55));
+    return Launch(record, GyroType::Enemy, {x, 0, z},
+                  FliesFromTheLeft(*mBattleInfo) ? Vec3(10, 10, 55) : Vec3(-10, 10, -55));
 }
 
-SceneObject* FightState::Launch(const std::shared_ptr<UserGyroInfo>& record, GyroType side, Vec3 aim, Vec3 from) {
+SceneObject* FightState::Launch(const std::shared_ptr<UserGyroInfo>& record, GyroType side, Vec3 aim,
+                                Vec3 from) {
     if (!is_current_) return nullptr;
     SceneObject* gyro = GenerateManager::Instance().GetBattleGyroByID(record);
     if (!gyro) {

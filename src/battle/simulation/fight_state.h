@@ -43,7 +43,8 @@ protected:
     std::shared_ptr<BattleTempInfo> mBattleInfo = GameData::BattleInfo;
 
 private:
-    SceneObject* Launch(const std::shared_ptr<UserGyroInfo>& record, AllEnum::GyroType side, Vec3 aim, Vec3 from);
+    SceneObject* Launch(const std::shared_ptr<UserGyroInfo>& record, AllEnum::GyroType side, Vec3 aim,
+                        Vec3 from);
     void FallOut(const Ref<SceneObject>& gyro);
     void Release();
 

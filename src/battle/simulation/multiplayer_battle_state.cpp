@@ -9,7 +9,8 @@ namespace spinwright {
 
 MultiplayerBattleState::MultiplayerBattleState()
     : FightState(BattleModelType::MultiplayerBattle,
-                 {.topple = {.tilt = 150, .late_tilt = 200, .fallen_at = 0, .spin = 400, .late_spin = 600}}) {}
+                 {.topple = {.tilt = 150, .late_tilt = 200, .fallen_at = 0, .spin = 400, .late_spin = 600}}) {
+}
 
 void MultiplayerBattleState::StateStart() {
     Log::Info("Enter SingleBattleBattleState");
@@ -24,8 +25,10 @@ void MultiplayerBattleState::StartGame() {
 void MultiplayerBattleState::EnterPair(int slot) {
     const UserInfo& player = LocalProfile();
     const UserTempInfo& enemy = *GameData::MatchPlayerInfo;
-    PlayerList.living.emplace_back(CreateUserGyro(std::array{player.GyroMain, player.GyroVice_1, player.GyroVice_2}[slot]));
-    EnemyList.living.emplace_back(CreateEnemyGyro(std::array{enemy.GyroMain, enemy.GyroVice_1, enemy.GyroVice_2}[slot]));
+    PlayerList.living.emplace_back(
+        CreateUserGyro(std::array{player.GyroMain, player.GyroVice_1, player.GyroVice_2}[slot]));
+    EnemyList.living.emplace_back(
+        CreateEnemyGyro(std::array{enemy.GyroMain, enemy.GyroVice_1, enemy.GyroVice_2}[slot]));
 }
 
 void MultiplayerBattleState::PlayDieAction(SceneObject& gyro) {

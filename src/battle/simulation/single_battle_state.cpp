@@ -10,7 +10,8 @@ namespace spinwright {
 
 SingleBattleState::SingleBattleState()
     : FightState(BattleModelType::SingleBattle,
-                 {.topple = {.tilt = 60, .late_tilt = 12, .fallen_at = 2, .spin = 500, .late_spin = 600}, .logs_losses = true}) {}
+                 {.topple = {.tilt = 60, .late_tilt = 12, .fallen_at = 2, .spin = 500, .late_spin = 600},
+                  .logs_losses = true}) {}
 
 void SingleBattleState::StateStart() {
     Log::Info("Enter SingleBattleState");

@@ -8,6 +8,8 @@
 
 namespace spinwright {
 
+inline constexpr std::array<const char*, 3> kPartNames{"上", "中", "下"};
+
 // What the making screens and the bench hand to each other. Index 0 is the up part, 1 the centre, 2 the down
 // part.
 struct MakingPicks {

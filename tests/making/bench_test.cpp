@@ -1,0 +1,166 @@
+#include "engine/scene/world.h"
+#include "framework/files/prefs_config.h"
+#include "framework/shell/audio_manager.h"
+#include "making/bench/cut_controller.h"
+#include "making/making_test.h"
+#include "making/screens/generate_gyro_view.h"
+
+namespace spinwright {
+namespace {
+
+class BenchTest : public MakingTest {
+protected:
+    static Vec3 Blade() { return CutController::Instance().CurrentCutObj()->Position(); }
+    static float RadiusOfRing(int ring) { return Block().GenerateInfo.rings.at(ring).radius; }
+    static bool CutSounds() { return AudioManager::Instance().m_NormalAudioSource->IsPlaying(); }
+
+    // Pushes the blade in from the side, and takes it out again.
+    void Plunge(float radius, float height) {
+        Carver::MoveTip(*game, 0.55f, height);
+        Carver::MoveTip(*game, radius, height);
+        Carver::MoveTip(*game, 0.55f, height);
+    }
+};
+
+TEST_F(BenchTest, ATouchedRingComesOutRoundWithinASecond) {
+    for (const int frame_rate : {30, 60}) {
+        Quit();
+        options.frame_rate = frame_rate;
+        OpenBench();
+        Plunge(0.3f, 0.255f);
+        game->Wait(0.6f);
+
+        ASSERT_EQ(Block().GenerateInfo.rings.size(), 51u);
+        const auto& vertices = Block().Object().Require<MeshRenderer>().mesh->positions;
+        for (int ring = 0; ring <= 50; ++ring) {
+            EXPECT_NEAR(RadiusOfRing(ring), ring >= 23 && ring <= 28 ? 0.3f : 0.5f, 0.002f) << ring;
+            for (int k = 0; k <= 48; ++k) {
+                const Vec3 vertex = vertices[ring * 49 + k];
+                ASSERT_NEAR(std::hypot(vertex.x, vertex.z), RadiusOfRing(ring), 1e-4) << frame_rate << " " << ring;
+            }
+        }
+    }
+}
+
+TEST_F(BenchTest, EachBladeLeavesItsOwnGroove) {
+    OpenBench();
+    std::vector<float> flanks;
+    for (const int blade : {1, 2, 3}) {
+        const int ring = 13 * blade;
+        game->Tap(fmt::format("cutBtn_{}", blade));
+        Plunge(0.3f, 0.01f * ring);
+        EXPECT_NEAR(RadiusOfRing(ring), 0.3f, 0.003f);
+        flanks.push_back(RadiusOfRing(ring + 2) - 0.3f);
+    }
+    using testing::FloatNear;
+    EXPECT_THAT(flanks, testing::ElementsAre(FloatNear(0, 0.003f), FloatNear(0.012f, 0.003f), FloatNear(0.06f, 0.003f)));
+    game->Wait(1);
+    Picture("ThreeGrooves");
+}
+
+TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
+    OpenBench();
+    const Vec3 home = Blade();
+    game->Drag({540, 240}, {900, 1200}, 0.3f);
+    EXPECT_EQ(Blade(), home);
+
+    game->Drag({500, 1000}, {500, 1300}, 0.3f);
+    EXPECT_NEAR(Blade().y, 300 * 0.0027f * 9.75f / 30, 1e-4);
+    for (int stroke = 0; stroke < 2; ++stroke) game->Drag({20, 1000}, {1060, 1000}, 0.5f);
+    EXPECT_NEAR(Blade().x, -0.335f, 1e-5);
+    EXPECT_EQ(RadiusOfRing(26), 0);
+}
+
+TEST_F(BenchTest, ACutSoundsAndShakesUntilItEndsOrThePlayerLeaves) {
+    OpenBench();
+    const auto shakes = [] { return platform::Device::Current().VibrationCount(); };
+    Plunge(0.4f, 0.1f);
+    game->Wait(0.2f);
+    const int after_cut = shakes();
+    EXPECT_GT(after_cut, 0);
+    EXPECT_FALSE(CutSounds());
+
+    game->Tap("ShakeTog");
+    game->Tap("cutBtn_3");
+    Carver::MoveTip(*game, 0.55f, 0.3f);
+    Carver::MoveTip(*game, 0.4f, 0.3f);
+    EXPECT_TRUE(CutSounds());
+    EXPECT_EQ(shakes(), after_cut);
+    game->Tap("ReturnBtn");
+    game->UntilGone("Bench");
+    game->Wait(1);
+    EXPECT_FALSE(CutSounds());
+}
+
+TEST_F(BenchTest, TheSlidersSnapToTheirLevels) {
+    OpenBench();
+    const auto& view = game->Find("GenerateGyroView").Require<GenerateGyroView>();
+    for (const auto& [value, snapped, size] : {std::tuple(0.05f, 0.0f, 0.5f), {0.45f, 0.4f, 1.5f}, {0.7f, 0.8f, 2.5f}, {0.9f, 1.0f, 3.0f}}) {
+        view.cutSizeSlider->SetValue(value);
+        EXPECT_EQ(view.cutSizeSlider->Value(), snapped);
+        EXPECT_EQ(CutController::Instance().CurrentCutObj()->LocalScale().y, size);
+    }
+    game->Tap("cutBtn_2");
+    EXPECT_EQ(view.sizeMsg->GetText(), "1");
+
+    using enum AllEnum::CuttingMatAudioType;
+    for (const auto& [value, gain, sound] :
+         {std::tuple(0.05f, 15.0f, FirstLevel), {0.39f, 9.75f, SecondLevel}, {0.5f, 5.25f, ThirdLevel}, {1.0f, 1.5f, ThirdLevel}}) {
+        view.cutDragSlider->SetValue(value);
+        EXPECT_NEAR(CutController::Instance().CutMoveSmooth(), gain, 1e-4);
+        EXPECT_EQ(CutController::Instance().GetCuttingMatAudioType(), sound);
+    }
+}
+
+TEST_F(BenchTest, ADoubleTapConfirmsOnePartAndBringsTheDesignBack) {
+    OpenBench();
+    game->Tap("HideTog");
+    EXPECT_THROW(game->Find("gyro_com_pre"), DriveError);
+    const Vec2 confirm = game->PointOf("ConfirmBtn");
+    game->Tap(confirm);
+    game->Wait(0.6f);
+    game->Tap(confirm);
+    game->Wait(1);
+    EXPECT_EQ(Block().Object().Name(), "gyro_com_2");
+    EXPECT_NO_THROW(game->Find("gyro_com_pre"));
+    EXPECT_FALSE(PrefsConfig::GetBool(AllPrefs::PreDesign, true));
+}
+
+TEST_F(BenchTest, ARestartAtAnyMomentLeavesOneBlock) {
+    OpenBench();
+    GenerateManager& bench = GenerateManager::Instance();
+    // While parts change places, before the blocks exist, and while the first one moves in.
+    bench.Confirm();
+    for (const float seconds : {0.2f, 1.0f, 1.7f}) {
+        game->Wait(seconds);
+        bench.OnRelease();
+        bench.OnInit();
+    }
+    game->Wait(4);
+    std::vector<std::string> shown;
+    World::Get().ForEachActive([&](SceneObject& object) {
+        if (object.Get<GenerateGyro>()) shown.push_back(object.Name());
+    });
+    EXPECT_THAT(shown, testing::UnorderedElementsAre("gyro_com_1", "gyro_com_pre(Clone)"));
+}
+
+TEST_F(BenchTest, EveryMaterialCanBeCarved) {
+    for (const int skin : {4, 7, 30}) player.AddSkin(skin);
+    for (const int skin : {1, 4, 7, 30}) {
+        Quit();
+        OpenSelection();
+        Carver::PickDefaults(*game);
+        PickSkin(1, skin);
+        StartCarving();
+        Carver::CarvePart(*game, 0.3f);
+        Carver::MoveTip(*game, 0.55f, 0.27f);
+        Carver::MoveTip(*game, 0.55f, 0.1f);
+        game->Press({300, 1200});
+        for (int step = 1; step <= 20; ++step) game->MoveTo({300 + 12 * step, 1200});
+        EXPECT_TRUE(CutSounds());
+        Picture(fmt::format("Carving_{}", StaticDataRoot::Instance().GetGyroSkinData().GetInfoById(skin)->MatTypeString));
+    }
+}
+
+}  // namespace
+}  // namespace spinwright

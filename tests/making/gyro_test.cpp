@@ -1,0 +1,204 @@
+#include <opencv2/core.hpp>
+
+#include "data/stores/user_data_root.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/world.h"
+#include "making/gyro/gyro_controller.h"
+#include "making/gyro/gyro_effect.h"
+#include "making/gyro/gyro_res_manager.h"
+#include "making/gyro/gyro_utility.h"
+#include "making/gyro/silhouette.h"
+#include "making/making_test.h"
+
+namespace spinwright {
+namespace {
+
+using namespace Utility::GyroUtility;
+
+// 51 rings: these radii from the bottom, and then `rest`.
+PartProfile Rings(const std::vector<float>& lowest, float rest, float band = 0.01f) {
+    PartProfile profile;
+    for (std::size_t ring = 0; ring <= 50; ++ring) profile.Set(band * ring, ring < lowest.size() ? lowest[ring] : rest);
+    return profile;
+}
+
+PartProfile Design(int id) {
+    return PartProfile::Parse(StaticDataRoot::Instance().GetGyroDesginData().GetInfoById(id)->ComJson);
+}
+
+class GyroTest : public MakingTest {
+protected:
+    void SetUp() override {
+        player.AddGyro(0.5f);
+        player.AddGyro();
+        player.AddGyro().ID = 4;
+        player.Install(options.game.device.data_dir);
+        Start(kEmptyScene);
+    }
+
+    static auto Owned(int id) { return UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(id); }
+    static GenerateManager& Factory() { return GenerateManager::Instance(); }
+};
+
+TEST(Trims, EndAtTheLastEmptyRingBeforeTheSolid) {
+    const struct {
+        PartProfile profile;
+        float down, up;
+    } cases[] = {
+        {Rings({}, 0.5f), 0, 0},
+        {Rings({}, 0), 0, 0},
+        {Rings({0, 0, 0}, 0.2f), 0.02f, 0},
+        {Rings({0.3f, 0}, 0.2f), 0.01f, 0},
+        {Rings(std::vector(49, 0.2f), 0), 0, 0.01f},
+    };
+    for (const auto& [profile, down, up] : cases) {
+        EXPECT_NEAR(GetHeightDiff(profile, HEIGHT_DIFF_TYPE::down), down, 1e-6) << profile.ToJson();
+        EXPECT_NEAR(GetHeightDiff(profile, HEIGHT_DIFF_TYPE::up), up, 1e-6) << profile.ToJson();
+    }
+}
+
+TEST(Penalty, NeedsAllButFourRingsCutAwayOrWide) {
+    const auto score = [](int count, float radius) {
+        UserGyroComInfo part;
+        part.Score = 1;
+        part.comJson = Rings(std::vector(count, radius), 0.1f).ToJson();
+        CheckComQualified(part);
+        return part.Score;
+    };
+    EXPECT_EQ(score(47, 0.001f), 0.02f);
+    EXPECT_EQ(score(46, 0), 1);
+    EXPECT_EQ(score(47, 0.245f), 0.02f);
+    EXPECT_EQ(score(46, 0.5f), 1);
+}
+
+TEST_F(GyroTest, AMeshFacesOutwardsAndSurvivesTheTextOfItsProfile) {
+    SceneObject& object = SceneObject::Create("Part");
+    auto& renderer = object.Add<MeshRenderer>();
+    auto& part = object.Add<GenerateGyro>();
+    part.CreateGyroByJson(Rings({0.1f}, 0.3f, 0.04f).ToJson());
+
+    const Mesh& mesh = *renderer.mesh;
+    ASSERT_EQ(mesh.positions.size(), 1115u);
+    EXPECT_EQ(mesh.triangles.size(), 2040u * 3);
+    for (int ring = 1; ring <= 50; ++ring) EXPECT_FLOAT_EQ(mesh.positions[ring * 21].z, 0.3f) << ring;
+    EXPECT_NEAR(mesh.normals[10 * 21].z, 1, 1e-4);
+    EXPECT_EQ(mesh.normals[10 * 21], mesh.normals[10 * 21 + 20]);
+    EXPECT_NEAR(mesh.normals[1092].y, 1, 1e-4);
+    EXPECT_NEAR(mesh.normals.back().y, -1, 1e-4);
+    EXPECT_EQ(part.TrulyRadius(), 0.3f);
+}
+
+TEST_F(GyroTest, TheQuickScoreAgreesWithThePlainOne) {
+    const PartProfile cut_through = Rings({0.4f, 0.4f, 0, 0, 0.1f}, 0.3f);
+    for (const PartProfile& carved : {Rings({}, 0.5f), Rings({}, 0), cut_through, Design(34)}) {
+        EXPECT_NEAR(Score(Design(1), carved), ssim(CreateTextureMat(Design(1)), CreateTextureMat(carved)), 1e-5);
+    }
+    EXPECT_EQ(Score(Design(34), Design(34)), 1);
+    EXPECT_EQ(Score(Rings({}, 0), Rings({}, 0)), 1);
+}
+
+TEST_F(GyroTest, ASilhouetteHasItsBaseAtTheTop) {
+    const auto picture = GyroResManager::GetDesginTexture(1);
+    EXPECT_EQ(picture->GetPixel(1024 + 700, 511).a, 1);
+    EXPECT_EQ(picture->GetPixel(1024 + 700, 100).a, 0);
+    EXPECT_EQ(GyroResManager::GetDesginTexture(1), picture);
+}
+
+TEST_F(GyroTest, EachSolidStartsWhereTheOneBelowEnds) {
+    const auto gyro = Owned(1);
+    gyro->ComInfo_3.comJson = Rings({0, 0, 0}, 0.2f).ToJson();
+    gyro->ComInfo_2.comJson = Rings(std::vector(20, 0.4f), 0).ToJson();
+    gyro->ComInfo_1.comJson = Rings({0, 0}, 0.1f).ToJson();
+    const SceneObject& built = *Factory().GetBattleGyroByID(gyro);
+
+    EXPECT_NEAR(PartOf(built, 2).Position().y, -0.02f, 1e-6);
+    EXPECT_NEAR(PartOf(built, 1).Position().y, 0.48f, 1e-6);
+    EXPECT_NEAR(PartOf(built, 0).Position().y, 0.67f, 1e-6);
+    EXPECT_NEAR(built.Require<CapsuleCollider>().center.y, 1.17f / 2, 1e-6);
+    EXPECT_EQ(built.Require<CapsuleCollider>().radius, 0.4f);
+    EXPECT_EQ(built.Name(), "Gyro_Player_1");
+}
+
+TEST_F(GyroTest, ABrokenRecordBuildsNothing) {
+    const std::function<void(UserGyroComInfo&)> faults[] = {
+        [](auto& part) { part.comJson = ""; },
+        [](auto& part) { part.comJson = R"({"keys":[],"values":[]})"; },
+        [](auto& part) { part.SkinBaseInfo = nullptr; },
+    };
+    for (const auto& spoil : faults) {
+        const auto gyro = std::make_shared<UserGyroInfo>(*Owned(1));
+        spoil(gyro->ComInfo_2);
+        EXPECT_EQ(Factory().GetBattleGyroByID(gyro), nullptr);
+        EXPECT_EQ(Factory().GetGyroModel(gyro), nullptr);
+    }
+    EXPECT_EQ(game->Logged("Cannot build gyro 1: part 2"), 6);
+    EXPECT_EQ(World::Get().FindComponent<GyroUnit>(), nullptr);
+}
+
+TEST_F(GyroTest, ADisplayGyroIsKeptUntilItsGyroIsRemoved) {
+    const Ref<SceneObject> shown = Factory().GetDisplayGyro(2);
+    Factory().RecycleGyro(shown.Get());
+    EXPECT_EQ(Factory().GetDisplayGyro(2), shown.Get());
+    EXPECT_TRUE(shown->IsActive());
+    EXPECT_EQ(Factory().GetNextGyroIndex(), 3);
+
+    Factory().RemoveUserGyro(Owned(2));
+    EXPECT_EQ(Factory().GetDisplayGyro(2), nullptr);
+    EXPECT_EQ(Factory().GetNextGyroIndex(), 2);
+    game->Frames();
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(GyroTest, AGyroFolderAndEveryEnemyCanBeBuilt) {
+    const std::string dir = folder / "gyro0";
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_EQ(BulidGyro(dir), nullptr);
+        Save2Json(fmt::format("{}/gyro_com{}.json", dir, part), Design(part + 1));
+    }
+    EXPECT_EQ(PartOf(*BulidGyro(dir), 1).Require<GenerateGyro>().GenerateInfo, Design(2));
+    for (int id = 1; id <= 56; ++id) EXPECT_GT(Factory().GetEnemyByID(id)->Require<GyroController>().Attack(), 0);
+}
+
+TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {
+    auto& gyro = Factory().GetBattleGyroByID(1)->Require<GyroController>();
+    EXPECT_EQ(gyro.GetBaseAttribute(), Owned(1)->GetTruthAttribute());
+
+    gyro.OnReset(GyroAttribute(60));
+    EXPECT_FLOAT_EQ(gyro.CurRotateSpeed(), 540);
+    gyro.Buff->Quality = 10;
+    gyro.SetSlope(81);
+    game->Frames();
+    EXPECT_NEAR(gyro.CurRotateSpeed(), 540 + (110 + 70 + 6 - (35 - 6 + 50)) / 30.0f, 1e-3);
+    EXPECT_NEAR(gyro.RotateAcceleration(), 110 - 14 / 30.0f, 1e-3);
+    EXPECT_NEAR(gyro.Slope(), 81 + 0.9f * 0.7f / 30, 1e-4);
+    EXPECT_NEAR(gyro.Velocity(), gyro.CurRotateSpeed() * 0.015f, 1e-4);
+
+    // With no speed it can only lean, and no further than the threshold unless it is forced.
+    gyro.OnReset(GyroAttribute(0));
+    game->Wait(40);
+    EXPECT_EQ(gyro.CurRotateSpeed(), 0);
+    EXPECT_EQ(gyro.Slope(), 70);
+    gyro.SetForceSlope(true);
+    gyro.SetSlope(10);
+    EXPECT_EQ(gyro.Slope(), 10);
+}
+
+TEST_F(GyroTest, AGyroSparksAndMeltsOnceWithoutHarmingOthers) {
+    SceneObject &dying = *Factory().GetBattleGyroByID(1), &other = *Factory().GetBattleGyroByID(2);
+    game->Frames();
+    auto& effect = dying.Require<GyroEffect>();
+    effect.PlayCollisionAudio();
+    effect.PlayCollisionEffect(other);
+    EXPECT_GT(game->Find("Sparks").Require<ParticleEmitter>().ParticleCount(), 0);
+
+    effect.PlayDeathEffect();
+    effect.PlayDeathEffect();
+    game->Wait(2);
+    EXPECT_EQ(std::ranges::count(dying.Children(), "death(Clone)", &SceneObject::Name), 1);
+    EXPECT_EQ(PartOf(dying, 0).Require<MeshRenderer>().material->GetFloat("u_melt"), 1);
+    EXPECT_EQ(PartOf(other, 0).Require<MeshRenderer>().material->GetFloat("u_melt"), 0);
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -1,0 +1,96 @@
+#include "data/stores/user_data_root.h"
+#include "making/bench/making_picks.h"
+#include "making/making_test.h"
+#include "platform/records/json_records.h"
+
+namespace spinwright {
+namespace {
+
+class MakingRoad : public MakingTest {
+protected:
+    void ConfirmUntouchedBlanks() {
+        for (int part = 0; part < 3; ++part) {
+            Carver::AwaitBlock(*game);
+            game->Wait(0.5f);
+            game->Tap("ConfirmBtn");
+        }
+        game->Until("CompleteGyroView");
+    }
+
+    void CarveAgainWith(const std::string& button) {
+        const Ref<GenerateGyro> old_block = Block();
+        game->Tap(button);
+        game->Until("是否观看广告,重新雕刻陀螺!");
+        game->Tap("DialogView/确定");
+        game->Until("AdRewardBtn");
+        game->Wait(5);
+        game->Tap("AdRewardBtn");
+        game->Until("the old block to go", [&] { return !old_block->Object().IsActive(); });
+        Carver::AwaitBlock(*game);
+        EXPECT_TRUE(game->Sees("GenerateGyroView"));
+        EXPECT_FALSE(game->Sees("CompleteGyroView"));
+        EXPECT_EQ(Block().Object().Name(), "gyro_com_1");
+        EXPECT_EQ(Block().GenerateInfo.rings.at(25).radius, 0.5f);
+    }
+};
+
+TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
+    player.AddSkin(4, 3);
+    player.AddSkin(7);
+    OpenSelection();
+    Carver::PickDefaults(*game);
+    PickSkin(1, 4);
+    PickSkin(2, 7);
+    PickSkin(3, 4);
+    game->Tap("ConfirmButton");
+    game->after_frame = [this, seen = false]() mutable {
+        const bool last = GenerateManager::Instance().CurrentComIndex() == 2;
+        if (last && Block().GenerateInfo.RadiusAt(0.25f) == 0.5f && Block().GenerateInfo.RadiusAt(0.3f) < 0.5f &&
+            !std::exchange(seen, true)) {
+            Picture("GenerateGyroView");
+        }
+    };
+    Carver::CarveGyro(*game);
+    game->after_frame = nullptr;
+    game->Wait(3);
+    Look("CompleteGyroView");
+
+    game->Tap("EditBtn");
+    game->PressKey(Key::End);
+    for (int letter = 0; letter < 4; ++letter) game->PressKey(Key::Backspace);
+    game->Type("青岚");
+    game->Tap("ConfirmButton");
+    game->UntilGone("Bench");
+
+    Start(kEmptyScene);
+    const auto gyro = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(1);
+    ASSERT_TRUE(gyro);
+    EXPECT_EQ(gyro->Name, "青岚");
+    EXPECT_GE(gyro->Complete, 0.9f);
+    EXPECT_EQ(gyro->Durability(), 100);
+    EXPECT_EQ(gyro->ComInfo_2.SkinBaseInfo->ID, 7);
+    for (const auto* part : gyro->Parts()) EXPECT_EQ(PartProfile::Parse(part->comJson).rings.size(), 51u);
+    const auto skins = UserDataRoot::Instance().GetUserGyroSkinData().GetInfos();
+    EXPECT_EQ(skins->Find(4)->Count, 1);
+    EXPECT_FALSE(skins->Find(7));
+
+    auto server = ServerOf(options.game.device.data_dir);
+    EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroInfo_1"), platform::ToJson(*gyro));
+    EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroSkinInfo"), platform::ToJson(*skins));
+}
+
+TEST_F(MakingRoad, UntouchedBlanksArePenalisedAndCanBeCarvedAgainFromBothScreens) {
+    OpenBench();
+    Carver::CarvePart(*game, 0.2f);
+    CarveAgainWith("againGraverBtn");
+    EXPECT_EQ(game->Logged("event_5"), 0);
+
+    ConfirmUntouchedBlanks();
+    EXPECT_THAT(MakingPicks::Stored()->generateGyroInfo->Complete, testing::AllOf(testing::Gt(0), testing::Lt(0.02f)));
+    CarveAgainWith("AgainBtn");
+    EXPECT_EQ(game->Logged("event_5"), 1);
+    EXPECT_EQ(GenerateManager::Instance().GetUserGyroAmount(), 0);
+}
+
+}  // namespace
+}  // namespace spinwright

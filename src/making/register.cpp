@@ -15,7 +15,8 @@ void RegisterMaking() {
     RegisterGyroTemplates();
     RegisterBenchTemplates();
     Scenes::Register(SceneNameDefine::GenerateScene, BuildGenerateScene);
-    RegisterView(ResPath::GENERATE_UI_RES, UIViewName::UI_SELECT_SKIN_AND_DESIGN_VIEW, BuildSelectSkinAndDesignView);
+    RegisterView(ResPath::GENERATE_UI_RES, UIViewName::UI_SELECT_SKIN_AND_DESIGN_VIEW,
+                 BuildSelectSkinAndDesignView);
     RegisterView(ResPath::GENERATE_UI_RES, UIViewName::UI_GENERATE_GYRO_VIEW, BuildGenerateGyroView);
     RegisterView(ResPath::GENERATE_UI_RES, UIViewName::UI_COMPLETE_GYRO_VIEW, BuildCompleteGyroView);
 }

@@ -36,7 +36,8 @@ TEST_F(BenchTest, ATouchedRingComesOutRoundWithinASecond) {
             EXPECT_NEAR(RadiusOfRing(ring), ring >= 23 && ring <= 28 ? 0.3f : 0.5f, 0.002f) << ring;
             for (int k = 0; k <= 48; ++k) {
                 const Vec3 vertex = vertices[ring * 49 + k];
-                ASSERT_NEAR(std::hypot(vertex.x, vertex.z), RadiusOfRing(ring), 1e-4) << frame_rate << " " << ring;
+                ASSERT_NEAR(std::hypot(vertex.x, vertex.z), RadiusOfRing(ring), 1e-4)
+                    << frame_rate << " " << ring;
             }
         }
     }
@@ -53,7 +54,8 @@ TEST_F(BenchTest, EachBladeLeavesItsOwnGroove) {
         flanks.push_back(RadiusOfRing(ring + 2) - 0.3f);
     }
     using testing::FloatNear;
-    EXPECT_THAT(flanks, testing::ElementsAre(FloatNear(0, 0.003f), FloatNear(0.012f, 0.003f), FloatNear(0.06f, 0.003f)));
+    EXPECT_THAT(flanks, testing::ElementsAre(FloatNear(0, 0.003f), FloatNear(0.012f, 0.003f),
+                                             FloatNear(0.06f, 0.003f)));
     game->Wait(1);
     Picture("ThreeGrooves");
 }
@@ -95,7 +97,8 @@ TEST_F(BenchTest, ACutSoundsAndShakesUntilItEndsOrThePlayerLeaves) {
 TEST_F(BenchTest, TheSlidersSnapToTheirLevels) {
     OpenBench();
     const auto& view = game->Find("GenerateGyroView").Require<GenerateGyroView>();
-    for (const auto& [value, snapped, size] : {std::tuple(0.05f, 0.0f, 0.5f), {0.45f, 0.4f, 1.5f}, {0.7f, 0.8f, 2.5f}, {0.9f, 1.0f, 3.0f}}) {
+    for (const auto& [value, snapped, size] :
+         {std::tuple(0.05f, 0.0f, 0.5f), {0.45f, 0.4f, 1.5f}, {0.7f, 0.8f, 2.5f}, {0.9f, 1.0f, 3.0f}}) {
         view.cutSizeSlider->SetValue(value);
         EXPECT_EQ(view.cutSizeSlider->Value(), snapped);
         EXPECT_EQ(CutController::Instance().CurrentCutObj()->LocalScale().y, size);
@@ -104,8 +107,10 @@ TEST_F(BenchTest, TheSlidersSnapToTheirLevels) {
     EXPECT_EQ(view.sizeMsg->GetText(), "1");
 
     using enum AllEnum::CuttingMatAudioType;
-    for (const auto& [value, gain, sound] :
-         {std::tuple(0.05f, 15.0f, FirstLevel), {0.39f, 9.75f, SecondLevel}, {0.5f, 5.25f, ThirdLevel}, {1.0f, 1.5f, ThirdLevel}}) {
+    for (const auto& [value, gain, sound] : {std::tuple(0.05f, 15.0f, FirstLevel),
+                                             {0.39f, 9.75f, SecondLevel},
+                                             {0.5f, 5.25f, ThirdLevel},
+                                             {1.0f, 1.5f, ThirdLevel}}) {
         view.cutDragSlider->SetValue(value);
         EXPECT_NEAR(CutController::Instance().CutMoveSmooth(), gain, 1e-4);
         EXPECT_EQ(CutController::Instance().GetCuttingMatAudioType(), sound);
@@ -158,7 +163,8 @@ TEST_F(BenchTest, EveryMaterialCanBeCarved) {
         game->Press({300, 1200});
         for (int step = 1; step <= 20; ++step) game->MoveTo({300 + 12 * step, 1200});
         EXPECT_TRUE(CutSounds());
-        Picture(fmt::format("Carving_{}", StaticDataRoot::Instance().GetGyroSkinData().GetInfoById(skin)->MatTypeString));
+        Picture(fmt::format("Carving_{}",
+                            StaticDataRoot::Instance().GetGyroSkinData().GetInfoById(skin)->MatTypeString));
     }
 }
 

@@ -19,7 +19,8 @@ using namespace Utility::GyroUtility;
 // 51 rings: these radii from the bottom, and then `rest`.
 PartProfile Rings(const std::vector<float>& lowest, float rest, float band = 0.01f) {
     PartProfile profile;
-    for (std::size_t ring = 0; ring <= 50; ++ring) profile.Set(band * ring, ring < lowest.size() ? lowest[ring] : rest);
+    for (std::size_t ring = 0; ring <= 50; ++ring)
+        profile.Set(band * ring, ring < lowest.size() ? lowest[ring] : rest);
     return profile;
 }
 
@@ -92,7 +93,8 @@ TEST_F(GyroTest, AMeshFacesOutwardsAndSurvivesTheTextOfItsProfile) {
 TEST_F(GyroTest, TheQuickScoreAgreesWithThePlainOne) {
     const PartProfile cut_through = Rings({0.4f, 0.4f, 0, 0, 0.1f}, 0.3f);
     for (const PartProfile& carved : {Rings({}, 0.5f), Rings({}, 0), cut_through, Design(34)}) {
-        EXPECT_NEAR(Score(Design(1), carved), ssim(CreateTextureMat(Design(1)), CreateTextureMat(carved)), 1e-5);
+        EXPECT_NEAR(Score(Design(1), carved), ssim(CreateTextureMat(Design(1)), CreateTextureMat(carved)),
+                    1e-5);
     }
     EXPECT_EQ(Score(Design(34), Design(34)), 1);
     EXPECT_EQ(Score(Rings({}, 0), Rings({}, 0)), 1);
@@ -157,7 +159,8 @@ TEST_F(GyroTest, AGyroFolderAndEveryEnemyCanBeBuilt) {
         Save2Json(fmt::format("{}/gyro_com{}.json", dir, part), Design(part + 1));
     }
     EXPECT_EQ(PartOf(*BulidGyro(dir), 1).Require<GenerateGyro>().GenerateInfo, Design(2));
-    for (int id = 1; id <= 56; ++id) EXPECT_GT(Factory().GetEnemyByID(id)->Require<GyroController>().Attack(), 0);
+    for (int id = 1; id <= 56; ++id)
+        EXPECT_GT(Factory().GetEnemyByID(id)->Require<GyroController>().Attack(), 0);
 }
 
 TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {

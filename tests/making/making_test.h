@@ -41,7 +41,9 @@ protected:
         game->Tap(fmt::format("Content/{}", std::ranges::find(owned, id, &InfoBase::ID) - owned.begin()));
     }
 
-    static GenerateGyro& Block() { return GenerateManager::Instance().CurrentGyroCom()->Require<GenerateGyro>(); }
+    static GenerateGyro& Block() {
+        return GenerateManager::Instance().CurrentGyroCom()->Require<GenerateGyro>();
+    }
 
     SavedPlayer player;
 };

@@ -9,7 +9,11 @@ using testing::ElementsAre;
 
 class SelectionTest : public MakingTest {
 protected:
-    SelectSkinAndDesignView& View() { return *UIManager::Instance().FindView(ResPath::GENERATE_UI_RES, "SelectSkinAndDesignView")->Get<SelectSkinAndDesignView>(); }
+    SelectSkinAndDesignView& View() {
+        return *UIManager::Instance()
+                    .FindView(ResPath::GENERATE_UI_RES, "SelectSkinAndDesignView")
+                    ->Get<SelectSkinAndDesignView>();
+    }
     std::string TextOf(const std::string& path) { return game->Find(path).Require<ui::Text>().GetText(); }
 
     std::vector<std::string> Listed() {
@@ -56,7 +60,8 @@ TEST_F(SelectionTest, AListHoldsOnePartsDesignsAndItsFilterEndsWithIt) {
     Picture("SelectDesigns");
     for (const int part : {1, 2, 3}) PickSkin(part, 33 - 6 * part);
     EXPECT_EQ(Listed().size(), 31u);
-    EXPECT_TRUE(std::ranges::is_sorted(Listed(), {}, [](const std::string& name) { return std::stoi(name); }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(Listed(), {}, [](const std::string& name) { return std::stoi(name); }));
     Picture("SelectSkins");
 }
 
@@ -77,7 +82,8 @@ TEST_F(SelectionTest, FiftyGyrosBarTheWayExceptInTheTutorial) {
     game->Tap("againGraverBtn");
     game->Until("新手引导期间无法使用该功能!");
     using enum GuideStepName;
-    EXPECT_THAT(steps, ElementsAre(SelectSkin_1, SelectDesign_1, Tip_Switch_SkinOrDesign, ClickBtnToGenerateGyro));
+    EXPECT_THAT(steps,
+                ElementsAre(SelectSkin_1, SelectDesign_1, Tip_Switch_SkinOrDesign, ClickBtnToGenerateGyro));
 }
 
 TEST_F(SelectionTest, TheRadarScalesToItsLargestValue) {

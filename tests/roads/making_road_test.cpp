@@ -45,8 +45,8 @@ TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
     game->Tap("ConfirmButton");
     game->after_frame = [this, seen = false]() mutable {
         const bool last = GenerateManager::Instance().CurrentComIndex() == 2;
-        if (last && Block().GenerateInfo.RadiusAt(0.25f) == 0.5f && Block().GenerateInfo.RadiusAt(0.3f) < 0.5f &&
-            !std::exchange(seen, true)) {
+        if (last && Block().GenerateInfo.RadiusAt(0.25f) == 0.5f &&
+            Block().GenerateInfo.RadiusAt(0.3f) < 0.5f && !std::exchange(seen, true)) {
             Picture("GenerateGyroView");
         }
     };
@@ -86,7 +86,8 @@ TEST_F(MakingRoad, UntouchedBlanksArePenalisedAndCanBeCarvedAgainFromBothScreens
     EXPECT_EQ(game->Logged("event_5"), 0);
 
     ConfirmUntouchedBlanks();
-    EXPECT_THAT(MakingPicks::Stored()->generateGyroInfo->Complete, testing::AllOf(testing::Gt(0), testing::Lt(0.02f)));
+    EXPECT_THAT(MakingPicks::Stored()->generateGyroInfo->Complete,
+                testing::AllOf(testing::Gt(0), testing::Lt(0.02f)));
     CarveAgainWith("AgainBtn");
     EXPECT_EQ(game->Logged("event_5"), 1);
     EXPECT_EQ(GenerateManager::Instance().GetUserGyroAmount(), 0);

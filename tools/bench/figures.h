@@ -7,7 +7,8 @@
 
 #include "drive/driver.h"
 
-// To add a figure, write its function in a file of this folder, declare it here and give it a line in kFigures.
+// To add a figure, write its function in a file of this folder, declare it here and give it a line in
+// kFigures.
 namespace spinwright::bench {
 
 // The options start the game in a fresh data folder.
@@ -35,7 +36,8 @@ inline double Milliseconds(const std::function<void()>& action) {
 // The sample that this percentage of the samples do not exceed.
 inline double Percentile(std::vector<double> samples, double percent) {
     std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size()))) - 1);
+    return samples.at(
+        static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size()))) - 1);
 }
 
 }  // namespace spinwright::bench

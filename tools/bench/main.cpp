@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
             const Scratch folder;
             DriverOptions options;
             options.game.device.data_dir = folder.path;
-            std::cout << fmt::format("{} {:.3f} {}", figure.name, figure.measure(options), figure.unit) << std::endl;
+            std::cout << fmt::format("{} {:.3f} {}", figure.name, figure.measure(options), figure.unit)
+                      << std::endl;
         }
         return 0;
     });

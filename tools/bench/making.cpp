@@ -13,14 +13,16 @@ double ScoreSpeedup(DriverOptions options) {
     using namespace Utility::GyroUtility;
     options.game.scene = "Empty";
     const Driver game(options);
-    const auto design = PartProfile::Parse(StaticDataRoot::Instance().GetGyroDesginData().GetInfoById(1)->ComJson);
+    const auto design =
+        PartProfile::Parse(StaticDataRoot::Instance().GetGyroDesginData().GetInfoById(1)->ComJson);
     PartProfile blank = design;
     for (auto& ring : blank.rings) ring.radius = 0.5f;
 
     std::vector<double> plain_ms, quick_ms;
     for (int run = 0; run < 5; ++run) {
         double plain = 0, quick = 0;
-        plain_ms.push_back(Milliseconds([&] { plain = ssim(CreateTextureMat(design), CreateTextureMat(blank)); }));
+        plain_ms.push_back(
+            Milliseconds([&] { plain = ssim(CreateTextureMat(design), CreateTextureMat(blank)); }));
         quick_ms.push_back(Milliseconds([&] { quick = Score(design, blank); }));
         if (std::abs(plain - quick) > 1e-5) throw std::runtime_error("the two scores disagree");
     }

@@ -52,11 +52,12 @@ void MoveTip(Driver& game, float radius, float height) {
     throw DriveError("the blade does not follow the pointer");
 }
 
-// From the top down, a ring at a time: the blade's lower corner goes in to the design's radius, or to the widest
-// radius above it that the blade's height would cut into.
+// From the top down, a ring at a time: the blade's lower corner goes in to the design's radius, or to the
+// widest radius above it that the blade's height would cut into.
 void CarvePart(Driver& game, float lowest) {
     const GenerateManager& bench = GenerateManager::Instance();
-    const auto design = PartProfile::Parse(MakingPicks::Stored()->designs[bench.CurrentComIndex()]->BaseInfo()->ComJson);
+    const auto design =
+        PartProfile::Parse(MakingPicks::Stored()->designs[bench.CurrentComIndex()]->BaseInfo()->ComJson);
     const float blade_height = kBladeHeight * CutController::Instance().CurrentCutObj()->LocalScale().y;
     for (float top = 0.495f + blade_height; top > lowest; top -= 0.01f) {
         float radius = 0;

@@ -14,7 +14,8 @@ void AwaitBlock(Driver& game);
 // Drags until the blade's tip is that far left of the axis, at that height.
 void MoveTip(Driver& game, float radius, float height);
 
-// Carves the block on the bench to its design, with the blade in use; or only the rings from `lowest` upwards.
+// Carves the block on the bench to its design, with the blade in use; or only the rings from `lowest`
+// upwards.
 void CarvePart(Driver& game, float lowest = 0);
 
 // Carves and confirms all three parts, which opens the completion screen.

@@ -22,7 +22,8 @@ constexpr int kLatheLayer = 9, kDisplayLayer = 10;
 // The bench stacks the finished gyro from here up.
 constexpr float kPedestalTop = -0.5f;
 
-Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, Vec3 look_at, float field_of_view) {
+Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, Vec3 look_at,
+                  float field_of_view) {
     Camera& camera = AddSceneCamera(scene, std::move(name), position, look_at, field_of_view);
     camera.layer_mask = 1u | 1u << set;
     return camera;
@@ -30,7 +31,8 @@ Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, 
 
 void BuildDisplaySet(SceneObject& set) {
     constexpr float kFloor = -1.15f, kScale = 0.62f;
-    art::WorkshopOptions options{.light = art::StageLight({0, 2, -0.4f}, 2.4f), .pose = {.at = {0, kFloor, 0.6f}, .scale = kScale}};
+    art::WorkshopOptions options{.light = art::StageLight({0, 2, -0.4f}, 2.4f),
+                                 .pose = {.at = {0, kFloor, 0.6f}, .scale = kScale}};
     options.light.fog = theme::kInk.WithAlpha(0.55f);
     options.light.fog_start = 5.4f;
     options.light.fog_end = 8;
@@ -63,9 +65,12 @@ void GenerateSceneManager::OnSceneDestroy() {
 void BuildGenerateScene(SceneObject& scene) {
     auto& manager = scene.AddChild("GenerateSceneManager").Add<GenerateSceneManager>();
     // A long lens, so that the block's edge is where the blade and the design say it is.
-    manager.mainCamera = AddCamera(scene, kBenchCamera, kLatheLayer, kBenchEye, {kBenchEye.x, kBenchEye.y, 0}, 13.5f);
-    manager.maskCamera = AddCamera(scene, kSelectCamera, kDisplayLayer, {0, 0.75f, -4.9f}, {0, -0.62f, 0}, 40);
-    manager.completeCamera = AddCamera(scene, kCompleteCamera, kDisplayLayer, {0, 0.8f, -4.6f}, {0, -0.42f, 0}, 40);
+    manager.mainCamera =
+        AddCamera(scene, kBenchCamera, kLatheLayer, kBenchEye, {kBenchEye.x, kBenchEye.y, 0}, 13.5f);
+    manager.maskCamera =
+        AddCamera(scene, kSelectCamera, kDisplayLayer, {0, 0.75f, -4.9f}, {0, -0.62f, 0}, 40);
+    manager.completeCamera =
+        AddCamera(scene, kCompleteCamera, kDisplayLayer, {0, 0.8f, -4.6f}, {0, -0.42f, 0}, 40);
 
     SceneObject& display = scene.AddChild("Display");
     BuildDisplaySet(display);

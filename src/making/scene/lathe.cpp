@@ -25,10 +25,16 @@ constexpr float kWall = 3;
 
 // The foot, and the bow that carries the tailstock from behind the block.
 Model Frame() {
-    const art::Outline foot = art::Smooth(
-        {{0.46f, 0}, {0.46f, 0.025f}, {0.46f, 0.025f}, {0.4f, 0.04f}, {0.36f, 0.075f}, {0.36f, 0.075f}, {0, 0.075f}});
+    const art::Outline foot = art::Smooth({{0.46f, 0},
+                                           {0.46f, 0.025f},
+                                           {0.46f, 0.025f},
+                                           {0.4f, 0.04f},
+                                           {0.36f, 0.075f},
+                                           {0.36f, 0.075f},
+                                           {0, 0.075f}});
     std::vector<Vec3> bow;
-    for (const Vec2 point : art::Smooth({{0.6f, kTableTop}, {0.6f, 0.3f}, {0.58f, 0.62f}, {0.4f, kArmHeight}, {0, kArmHeight}}, 8)) {
+    for (const Vec2 point : art::Smooth(
+             {{0.6f, kTableTop}, {0.6f, 0.3f}, {0.58f, 0.62f}, {0.4f, kArmHeight}, {0, kArmHeight}}, 8)) {
         bow.emplace_back(point, point.x * 1.1f);
     }
     Model frame;
@@ -43,12 +49,14 @@ Model Frame() {
 
 // The chuck stays clear of the tallest blade. Its thin mandrel runs through the block.
 Model Chuck() {
-    const art::Outline plate{{0, -0.2f},     {0.27f, -0.2f},   {0.3f, -0.18f}, {0.3f, -0.12f},
-                             {0.27f, -0.1f}, {0.06f, -0.095f}, {0.02f, -0.06f}, {0.007f, -0.02f}, {0.007f, 0.6f}};
+    const art::Outline plate{{0, -0.2f},      {0.27f, -0.2f},   {0.3f, -0.18f},
+                             {0.3f, -0.12f},  {0.27f, -0.1f},   {0.06f, -0.095f},
+                             {0.02f, -0.06f}, {0.007f, -0.02f}, {0.007f, 0.6f}};
     Model chuck;
     chuck.Add(art::Lathe(plate, 40), paint::kSteel);
     for (int stud = 0; stud < 5; ++stud) {
-        chuck.Add(art::Sphere(0.02f, 8), paint::kBrass, {.at = AngleAxis(72.0f * stud, kUp) * Vec3(0.296f, -0.15f, 0)});
+        chuck.Add(art::Sphere(0.02f, 8), paint::kBrass,
+                  {.at = AngleAxis(72.0f * stud, kUp) * Vec3(0.296f, -0.15f, 0)});
     }
     return chuck;
 }
@@ -59,7 +67,8 @@ Model Tailstock() {
     tailstock.Add(art::Lathe(quill), paint::kSteel)
         .Add(art::Sphere(0.032f), paint::kBrass, {.at = {0, 0.98f, 0}})
         .Add(art::Tube({{-0.12f, 0.98f, 0}, {0.12f, 0.98f, 0}}, 0.009f), paint::kBrass);
-    for (const float side : {-0.12f, 0.12f}) tailstock.Add(art::Sphere(0.022f), paint::kRosewood, {.at = {side, 0.98f, 0}});
+    for (const float side : {-0.12f, 0.12f})
+        tailstock.Add(art::Sphere(0.022f), paint::kRosewood, {.at = {side, 0.98f, 0}});
     return tailstock;
 }
 
@@ -79,13 +88,17 @@ void BuildMovingParts(SceneObject& stand) {
 
 Model Table() {
     Model table;
-    table.Add(RoundedBox({3, 0.1f, 3}, 0.015f), paint::kOak.Shaded(0.8f), {.at = {0, kTableTop - 0.05f, 0.6f}})
+    table
+        .Add(RoundedBox({3, 0.1f, 3}, 0.015f), paint::kOak.Shaded(0.8f), {.at = {0, kTableTop - 0.05f, 0.6f}})
         .Add(RoundedBox({3, 2, 0.1f}), paint::kBeam.Shaded(0.7f), {.at = {0, kTableTop - 1.1f, -0.75f}})
         .Add(art::LogPile(), {.at = {-0.85f, kTableTop, 1.8f}, .scale = 0.32f});
     // The ledges on which the finished up and centre parts wait.
     for (const float height : {0.6f, 0.9f}) {
-        table.Add(RoundedBox({0.7f, 0.022f, 0.4f}, 0.008f), paint::kRosewood, {.at = {-0.7f, height - 0.011f, -2}})
-            .Add(RoundedBox({0.04f, 0.028f, 0.41f}, 0.008f), paint::kBrass, {.at = {-0.36f, height - 0.011f, -2}});
+        table
+            .Add(RoundedBox({0.7f, 0.022f, 0.4f}, 0.008f), paint::kRosewood,
+                 {.at = {-0.7f, height - 0.011f, -2}})
+            .Add(RoundedBox({0.04f, 0.028f, 0.41f}, 0.008f), paint::kBrass,
+                 {.at = {-0.36f, height - 0.011f, -2}});
     }
     return table;
 }

@@ -7,7 +7,8 @@ namespace spinwright {
 // The bench's camera looks along +z from here, and sees from about x = -0.97 to 0.63 at the block.
 inline const Vec3 kBenchEye{-0.17f, 0.08f, -12};
 
-// Adds the upright lathe around the origin, with its workbench, the wall behind it and its light. It has no colliders.
+// Adds the upright lathe around the origin, with its workbench, the wall behind it and its light. It has no
+// colliders.
 void BuildLathe(SceneObject& bench);
 
 }  // namespace spinwright

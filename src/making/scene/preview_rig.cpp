@@ -45,7 +45,8 @@ void PreviewRig::SetComDesignView(int part, const GyroDesignBaseInfo& design) {
     for (auto next = parts_.rbegin(); next != parts_.rend(); ++next) {
         const GenerateGyro& each = **next;
         const float down = GetHeightDiff(each.GenerateInfo, HEIGHT_DIFF_TYPE::down);
-        const float height = each.TotalHeight() - down - GetHeightDiff(each.GenerateInfo, HEIGHT_DIFF_TYPE::up);
+        const float height =
+            each.TotalHeight() - down - GetHeightDiff(each.GenerateInfo, HEIGHT_DIFF_TYPE::up);
         each.Object().SetLocalPosition({0, top - down, 0});
         top += (each.Object().IsActive() ? height : kUsualHeight) + kGap;
     }

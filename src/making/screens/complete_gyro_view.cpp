@@ -104,7 +104,8 @@ void CompleteGyroViewControl::Keep() {
 // The scene's gyro shows through the top half, over its name and its figures.
 void BuildCompleteGyroView(ui::Builder& screen) {
     auto& view = screen.Add<CompleteGyroView>();
-    screen.Add<RewardedVideo>(EventCode::REWARDAD_AGAINGRAVER, GetAward, RewardedVideo::Listening::WhileShown);
+    screen.Add<RewardedVideo>(EventCode::REWARDAD_AGAINGRAVER, GetAward,
+                              RewardedVideo::Listening::WhileShown);
     screen.Title("大功告成");
     screen.Group("LookCompleteGyroView", ui::Fill{.left = 130, .right = 130, .top = 150, .bottom = 630});
 
@@ -113,9 +114,10 @@ void BuildCompleteGyroView(ui::Builder& screen) {
     name.IconButton("EditBtn", "Sprite/GenerateScene/rename", ui::Right(0, 0));
 
     const ui::Builder panel = screen.Panel("AttributeView", ui::BottomBand(140, 356, 24));
-    const ui::Builder completion = panel.Group("CompleteMsg", ui::TopLeft(32, 52, 320, 110)).Group("Complete");
-    view.completeText =
-        completion.Label("CompleteText", "", ui::TopBand(0, 64), theme::kNumber.Sized(48).Tinted(theme::kGold).Left());
+    const ui::Builder completion =
+        panel.Group("CompleteMsg", ui::TopLeft(32, 52, 320, 110)).Group("Complete");
+    view.completeText = completion.Label("CompleteText", "", ui::TopBand(0, 64),
+                                         theme::kNumber.Sized(48).Tinted(theme::kGold).Left());
     view.completeSlider = completion.ProgressBar("Slider", ui::BottomBand(6, 26), theme::kBrass);
     view.durability = BuildDurabilityBar(panel, ui::TopLeft(32, 196, 320, 44));
     panel.Label("Note", "完成度越高，属性越强", ui::BottomLeft(32, 48), theme::kCaption);

@@ -52,8 +52,9 @@ std::pair<Ref<ui::Slider>, Ref<ui::Text>> BuildSetting(const ui::Builder& panel,
                                                        std::string caption, float top) {
     const ui::Builder row = panel.Group(name + "Slider", ui::TopBand(top, 72, 32));
     row.Label("Caption", std::move(caption), ui::Left(0, 0));
-    return {row.Slider("Slider", ui::Center(8, 0, 470, 56)),
-            row.Group(name + "Text", ui::RightBand(0, 60)).Label("Text", "", ui::Right(0, 0), theme::kNumber)};
+    return {
+        row.Slider("Slider", ui::Center(8, 0, 470, 56)),
+        row.Group(name + "Text", ui::RightBand(0, 60)).Label("Text", "", ui::Right(0, 0), theme::kNumber)};
 }
 
 }  // namespace
@@ -79,8 +80,8 @@ void GenerateGyroView::OnViewEnable() {
 void GenerateGyroView::OnViewUpdate() {
     const GenerateManager& bench = GenerateManager::Instance();
     const int part = bench.CurrentGyroCom() ? bench.CurrentComIndex() : 0;
-    partName->SetText(
-        fmt::format("{}部 · {}  {}/3", kPartNames[part], MakingPicks::Stored()->designs[part]->BaseInfo()->Name, part + 1));
+    partName->SetText(fmt::format("{}部 · {}  {}/3", kPartNames[part],
+                                  MakingPicks::Stored()->designs[part]->BaseInfo()->Name, part + 1));
 }
 
 void GenerateGyroView::SetSizeSlider(float sliderValue, const std::string& sliderText) {
@@ -97,7 +98,8 @@ void GenerateGyroView::SwitchCutIcon(int cutId) {
     for (int id = 1; const auto& button : cutButtons) {
         const bool in_use = id++ == cutId;
         button->Object().SetLocalScale(in_use ? 1 : 0.7f);
-        button->Object().Require<ui::Shape>().style = (in_use ? theme::kSecondaryShape : theme::kQuietShape).Rounded(ui::kRound);
+        button->Object().Require<ui::Shape>().style =
+            (in_use ? theme::kSecondaryShape : theme::kQuietShape).Rounded(ui::kRound);
     }
     CutName->SetText(kBladeNames.at(cutId - 1));
 }
@@ -112,9 +114,12 @@ void GenerateGyroViewControl::OnViewControlAwake() {
     view.ButtonAddAction("ReturnBtn", ReturnMainScenceBtnOnClick);
     view.ButtonAddAction("ConfirmBtn", [this] { ConfirmBtnOnClick(); });
     view.ButtonAddAction("againGraverBtn", AgainGraverBtnAction);
-    for (const int id : {1, 2, 3}) view.ButtonAddAction(fmt::format("cutBtn_{}", id), [this, id] { SwitchBlade(id); });
-    view.SliderAddAction("BottomView/CutSizeSlider/Slider", [this](float value) { CutSizeOnValueChange(value); });
-    view.SliderAddAction("BottomView/CutDragSlider/Slider", [this](float value) { CutDragOnValueChange(value); });
+    for (const int id : {1, 2, 3})
+        view.ButtonAddAction(fmt::format("cutBtn_{}", id), [this, id] { SwitchBlade(id); });
+    view.SliderAddAction("BottomView/CutSizeSlider/Slider",
+                         [this](float value) { CutSizeOnValueChange(value); });
+    view.SliderAddAction("BottomView/CutDragSlider/Slider",
+                         [this](float value) { CutDragOnValueChange(value); });
     view.ToggleAddAction("ShakeTog", ShakeTogAction);
     view.ToggleAddAction("HideTog", HideTogAction);
 }
@@ -157,16 +162,18 @@ void GenerateGyroViewControl::ConfirmBtnOnClick() {
 // The middle of the screen stays free of widgets: a drag anywhere there moves the blade.
 void BuildGenerateGyroView(ui::Builder& screen) {
     auto& view = screen.Add<GenerateGyroView>();
-    screen.Add<RewardedVideo>(EventCode::REWARDAD_AGAINGRAVER, CarveAgain::Restart, RewardedVideo::Listening::WhileShown);
+    screen.Add<RewardedVideo>(EventCode::REWARDAD_AGAINGRAVER, CarveAgain::Restart,
+                              RewardedVideo::Listening::WhileShown);
     screen.Header("雕刻", "ReturnBtn");
     view.partName = screen.Tag("PartName", "", ui::Top(0, 124, 320, 52));
 
     const ui::Builder panel = screen.Panel("BottomView", ui::BottomBand(140, 352, 24));
-    view.CutName = panel.Group("CutName", ui::TopLeft(32, 16, 100, 104)).Label("Text", "", ui::Left(0, 0), theme::kHeading);
+    view.CutName = panel.Group("CutName", ui::TopLeft(32, 16, 100, 104))
+                       .Label("Text", "", ui::Left(0, 0), theme::kHeading);
     const ui::Builder blades = panel.Row("CutGroup", ui::Top(8, 14, 470, 108), {.gap = 48});
     for (int id = 1; auto& button : view.cutButtons) {
-        button = blades.IconButton(fmt::format("cutBtn_{}", id), fmt::format("Sprite/GenerateScene/blade_{}", id),
-                                   ui::Sized(108, 108));
+        button = blades.IconButton(fmt::format("cutBtn_{}", id),
+                                   fmt::format("Sprite/GenerateScene/blade_{}", id), ui::Sized(108, 108));
         button->reach = Vec2(6);
         ++id;
     }
@@ -176,7 +183,8 @@ void BuildGenerateGyroView(ui::Builder& screen) {
     view.shakeTog = panel.Check("ShakeTog", "雕刻震动", ui::BottomRight(100, 18, 200, 56));
 
     screen.Button("againGraverBtn", "重新雕刻", ui::BottomLeft(24, 28, 256, 92));
-    view.ConfirmBtn = screen.Button("ConfirmBtn", "确定", ui::BottomRight(24, 28, 426, 92), ui::Tone::Primary);
+    view.ConfirmBtn =
+        screen.Button("ConfirmBtn", "确定", ui::BottomRight(24, 28, 426, 92), ui::Tone::Primary);
 }
 
 }  // namespace spinwright

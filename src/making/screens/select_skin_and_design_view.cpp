@@ -137,8 +137,8 @@ void SelectSkinAndDesignView::UpdateAllSkinCountShow() {
 }
 
 int SelectSkinAndDesignView::GetSelectCount(int SkinID) const {
-    return static_cast<int>(
-        std::ranges::count_if(generateGyroInfo->skins, [&](const auto& skin) { return skin && skin->ID == SkinID; }));
+    return static_cast<int>(std::ranges::count_if(
+        generateGyroInfo->skins, [&](const auto& skin) { return skin && skin->ID == SkinID; }));
 }
 
 void SelectSkinAndDesignView::CheckSelectPass() {
@@ -162,12 +162,14 @@ void SelectSkinAndDesignViewControl::OnViewControlAwake() {
     view.ButtonAddAction("ConfirmButton", [this] { OkButtonOnClick(); });
     view.ButtonAddAction("ReturnButton", [this] { ReturnButtonOnClick(); });
     for (int part = 0; part < kParts; ++part) {
-        view.ToggleAddAction(fmt::format("TopView/Togs/Right_Tog_Group/Tog_{}", part + 1), [this, part](bool on) {
-            if (on) UpdateSkinList(part);
-        });
-        view.ToggleAddAction(fmt::format("TopView/Togs/Left_Tog_Group/Tog_{}", part + 1), [this, part](bool on) {
-            if (on) UpdateDesignList(part);
-        });
+        view.ToggleAddAction(fmt::format("TopView/Togs/Right_Tog_Group/Tog_{}", part + 1),
+                             [this, part](bool on) {
+                                 if (on) UpdateSkinList(part);
+                             });
+        view.ToggleAddAction(fmt::format("TopView/Togs/Left_Tog_Group/Tog_{}", part + 1),
+                             [this, part](bool on) {
+                                 if (on) UpdateDesignList(part);
+                             });
     }
 }
 
@@ -180,7 +182,8 @@ void SelectSkinAndDesignViewControl::OnViewControlEnable() {
 void SelectSkinAndDesignViewControl::UpdateSkinList(int part) {
     PlayClick();
     GetInterface().RecycleAllGrid();
-    for (int index = 0; index < std::ssize(OwnedSkins()); ++index) GetInterface().SetSkinGridListener(index, part);
+    for (int index = 0; index < std::ssize(OwnedSkins()); ++index)
+        GetInterface().SetSkinGridListener(index, part);
     if (!OwnedSkins().empty()) GetInterface().PickSkin(0, part);
     if (part == 0) Guide::ReportStep(GuideStepName::SelectSkin_1);
 }
@@ -190,7 +193,8 @@ void SelectSkinAndDesignViewControl::UpdateDesignList(int part) {
     GetInterface().RecycleAllGrid();
     std::optional<int> first;
     for (int index = 0; index < std::ssize(OwnedDesigns()); ++index) {
-        if (OwnedDesigns()[index]->BaseInfo()->DesignType() != static_cast<AllEnum::GyroDesignType>(part + 1)) continue;
+        if (OwnedDesigns()[index]->BaseInfo()->DesignType() != static_cast<AllEnum::GyroDesignType>(part + 1))
+            continue;
         GetInterface().SetDesignGridListener(index, part);
         if (!first) first = index;
     }
@@ -228,16 +232,20 @@ class ShownWhileEmpty final : public Component {
     void OnLateFrame() override { Object().Child("Plus").SetActive(!Object().Child("icon").IsActive()); }
 };
 
-std::array<Ref<ui::Toggle>, kParts> BuildPartTabs(const ui::Builder& tabs, std::string name, const ui::Place& place) {
+std::array<Ref<ui::Toggle>, kParts> BuildPartTabs(const ui::Builder& tabs, std::string name,
+                                                  const ui::Place& place) {
     const ui::Builder column = tabs.Column(std::move(name), place, {.gap = 14});
     std::array<Ref<ui::Toggle>, kParts> toggles;
     for (int part = 0; part < kParts; ++part) {
-        toggles[part] = column.Choice(fmt::format("Tog_{}", part + 1), ui::Sized(144, 156), [part](ui::Builder& tab) {
-            tab.Label("Plus", "+", ui::Center(0, 18), theme::kNumber.Sized(64).Tinted(theme::kBrass.WithAlpha(0.6f)));
-            BuildPropContent(tab);
-            tab.Add<ShownWhileEmpty>();
-            tab.Label("Part", kPartNames[part], ui::TopLeft(10, 6), theme::kCaption.Outlined(theme::kInk));
-        });
+        toggles[part] =
+            column.Choice(fmt::format("Tog_{}", part + 1), ui::Sized(144, 156), [part](ui::Builder& tab) {
+                tab.Label("Plus", "+", ui::Center(0, 18),
+                          theme::kNumber.Sized(64).Tinted(theme::kBrass.WithAlpha(0.6f)));
+                BuildPropContent(tab);
+                tab.Add<ShownWhileEmpty>();
+                tab.Label("Part", kPartNames[part], ui::TopLeft(10, 6),
+                          theme::kCaption.Outlined(theme::kInk));
+            });
     }
     return toggles;
 }
@@ -255,10 +263,12 @@ void BuildSelectSkinAndDesignView(ui::Builder& screen) {
     view.designToggles = BuildPartTabs(tabs, "Left_Tog_Group", ui::Left(24, 0, 144, 496));
     view.skinToggles = BuildPartTabs(tabs, "Right_Tog_Group", ui::Right(24, 0, 144, 496));
 
-    const ui::Builder panel = screen.Group("BottomView", ui::BottomBand(140, 520, 24)).Panel("ShowView", ui::Fill{});
+    const ui::Builder panel =
+        screen.Group("BottomView", ui::BottomBand(140, 520, 24)).Panel("ShowView", ui::Fill{});
     const ui::Builder left = panel.Group("Left View", ui::LeftBand(16, 400, 16));
     view.filter = BuildRarityFilter(left.Group("KindGroup", ui::TopBand(0, 56)), ui::Fill{});
-    ui::List& list = left.ScrollGrid("Mask", ui::Fill{.top = 68}, {.columns = 3, .cell_height = 140, .gap = 10});
+    ui::List& list =
+        left.ScrollGrid("Mask", ui::Fill{.top = 68}, {.columns = 3, .cell_height = 140, .gap = 10});
     view.cells = KeyedCells(list.Cell("grid", BuildPropCell).EmptyNote("点上方的格子\n挑选图纸与材质"));
 
     const ui::Builder right = panel.Group("Right View", ui::RightBand(12, 268, 16));
@@ -266,7 +276,8 @@ void BuildSelectSkinAndDesignView(ui::Builder& screen) {
     view.radarController = BuildRadar(right, ui::Center(0, 24, 280, 280));
     right.Label("Note", "雕得越像图纸\n属性发挥越足", ui::BottomBand(16, 72), theme::kCaption);
 
-    view.ConfirmButton = screen.Button("ConfirmButton", "开始雕刻", ui::Bottom(0, 28, 440, 92), ui::Tone::Primary);
+    view.ConfirmButton =
+        screen.Button("ConfirmButton", "开始雕刻", ui::Bottom(0, 28, 440, 92), ui::Tone::Primary);
 }
 
 }  // namespace spinwright

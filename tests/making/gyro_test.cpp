@@ -4,12 +4,14 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
+#include "framework/shell/scene_base.h"
 #include "making/gyro/gyro_controller.h"
 #include "making/gyro/gyro_effect.h"
 #include "making/gyro/gyro_res_manager.h"
 #include "making/gyro/gyro_utility.h"
 #include "making/gyro/silhouette.h"
 #include "making/making_test.h"
+#include "making/widgets/prop_display.h"
 
 namespace spinwright {
 namespace {
@@ -163,6 +165,24 @@ TEST_F(GyroTest, AGyroFolderAndEveryEnemyCanBeBuilt) {
         EXPECT_GT(Factory().GetEnemyByID(id)->Require<GyroController>().Attack(), 0);
 }
 
+TEST_F(GyroTest, EverySuitStandsAsATopOfAboutOneSize) {
+    const ui::Builder canvas = ui::AddCanvas(SceneObject::Create("Suits"));
+    canvas.Box("Back", ui::Fill{}, ui::ShapeStyle::Flat(theme::kPanel));
+    const ui::Builder grid = canvas.Grid("Grid", ui::Inset(12), {.columns = 4, .cell_height = 204});
+    for (int suit = 0; suit < 21; ++suit) {
+        const int up_design = suit < 19 ? 1 + 3 * suit : 3001 + 3 * (suit - 19);
+        const auto gyro = std::make_shared<UserGyroInfo>(player.AddGyro(1, up_design));
+        for (int skin = suit; auto* part : gyro->Parts()) {
+            part->SkinBaseInfo = std::make_shared<UserGyroSkinInfo>(1 + (skin += 10) % 31);
+        }
+        const auto& body = *ShowGyroModel(grid.ModelSlot("Suit", ui::Center), gyro)->GetInTree<GyroUnit>();
+        EXPECT_NEAR(body.TrulyHeight(), 1.1f, 0.3f) << up_design;
+        EXPECT_NEAR(body.TrulyRadius(), 0.42f, 0.08f) << up_design;
+    }
+    game->Frames(2);
+    Picture("Suits");
+}
+
 TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {
     auto& gyro = Factory().GetBattleGyroByID(1)->Require<GyroController>();
     EXPECT_EQ(gyro.GetBaseAttribute(), Owned(1)->GetTruthAttribute());
@@ -190,6 +210,8 @@ TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {
 TEST_F(GyroTest, AGyroSparksAndMeltsOnceWithoutHarmingOthers) {
     SceneObject &dying = *Factory().GetBattleGyroByID(1), &other = *Factory().GetBattleGyroByID(2);
     game->Frames();
+    CameraManager::Instance().AddCameraToStackList(AddSceneCamera(SceneObject::Create("Stage"), "Camera", {0, 4, -6}, {0, 0.5f, 0}, 40));
+    other.SetPosition({0.8f, 0, 1});
     auto& effect = dying.Require<GyroEffect>();
     effect.PlayCollisionAudio();
     effect.PlayCollisionEffect(other);
@@ -197,6 +219,10 @@ TEST_F(GyroTest, AGyroSparksAndMeltsOnceWithoutHarmingOthers) {
 
     effect.PlayDeathEffect();
     effect.PlayDeathEffect();
+    game->Wait(0.15f);
+    Picture("Collision");
+    game->Wait(0.6f);
+    Picture("Melt");
     game->Wait(2);
     EXPECT_EQ(std::ranges::count(dying.Children(), "death(Clone)", &SceneObject::Name), 1);
     EXPECT_EQ(PartOf(dying, 0).Require<MeshRenderer>().material->GetFloat("u_melt"), 1);

@@ -79,6 +79,21 @@ TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
     EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroSkinInfo"), platform::ToJson(*skins));
 }
 
+TEST_F(MakingRoad, EvenThePagodaCanBeCarvedWithTheThinnestBlade) {
+    for (const int design : {34, 35, 36}) player.AddDesign(design);
+    OpenSelection();
+    Carver::PickDefaults(*game);
+    for (const int part : {1, 2, 3}) {
+        game->Tap(fmt::format("Left_Tog_Group/Tog_{}", part));
+        game->Tap(fmt::format("Content/{}", 2 + part));
+    }
+    game->Tap("ConfirmButton");
+    const Vec2 slider = game->PointOf("CutSizeSlider/Slider");
+    game->Drag(slider, {0, slider.y}, 0.2f);
+    Carver::CarveGyro(*game);
+    EXPECT_GE(MakingPicks::Stored()->generateGyroInfo->Complete, 0.9f);
+}
+
 TEST_F(MakingRoad, UntouchedBlanksArePenalisedAndCanBeCarvedAgainFromBothScreens) {
     OpenBench();
     Carver::CarvePart(*game, 0.2f);

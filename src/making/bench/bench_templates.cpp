@@ -64,7 +64,7 @@ void BuildBlade(SceneObject& blade, const Outline& edge, art::Paint grip) {
     const Outline steel =
         WithBack(edge, {{0.08f, kHalf}, {0.04f, 0.014f}, {0.04f, -0.014f}, {0.08f, -kHalf}});
     art::Model()
-        .Add(art::Extrude(steel, 0.024f, 0.007f), paint::kSteel, {.turn = {-14, 0, 0}})
+        .Add(art::Extrude(steel, 0.024f, 0.007f), paint::kSteel, {.turn = {20, 0, 0}})
         .Place(blade, "Steel");
 
     const art::Pose leftwards{.at = {0.05f, 0, 0}, .turn = {0, 0, 90}};

@@ -1,7 +1,6 @@
 #include "making/scene/generate_scene.h"
 
 #include "art/materials/effects.h"
-#include "art/materials/lights.h"
 #include "art/models/props.h"
 #include "art/models/workshop.h"
 #include "framework/ads/ad_manager.h"
@@ -30,16 +29,12 @@ Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, 
 }
 
 void BuildDisplaySet(SceneObject& set) {
-    constexpr float kFloor = -1.15f, kScale = 0.62f;
-    art::WorkshopOptions options{.light = art::StageLight({0, 2, -0.4f}, 2.4f),
-                                 .pose = {.at = {0, kFloor, 0.6f}, .scale = kScale}};
-    options.light.fog = theme::kInk.WithAlpha(0.55f);
-    options.light.fog_start = 5.4f;
-    options.light.fog_end = 8;
-    art::AddWorkshop(set, options);
+    constexpr float kFloor = -1.05f, kScale = 0.52f;
+    // The fog's distances shrink with the room.
+    art::AddWorkshop(set, {.light = WorkLight(5.4f / kScale, 7.2f / kScale), .pose = {.at = {0, kFloor, 0.7f}, .scale = kScale}});
     art::Pedestal(0.52f, kPedestalTop - kFloor)
         .Shadow({0, kPedestalTop - kFloor + 0.004f, 0}, {0.36f, 0.36f}, 0.5f)
-        .Halo({0, 1.25f, 0.9f}, 1.15f, theme::kGold.WithAlpha(0.16f))
+        .Halo({0, 0.95f, 0.9f}, 1.1f, theme::kGold.WithAlpha(0.14f))
         .Place(set, "Pedestal", {.at = {0, kFloor, 0}});
     art::AddGlints(set, {0.55f, 0.5f, 0.3f}).settings.size = {0.06f, 0.14f};
 }

@@ -105,22 +105,28 @@ Model Table() {
 
 void BuildBackdrop(SceneObject& bench) {
     Model wall;
-    wall.Add(art::PanelledWall(9, 10), {.at = {0.42f, -1.2f, kWall}, .scale = 0.42f})
-        .Add(art::MoonWindow(), {.at = {0.12f, 1.08f, kWall}, .scale = 0.4f})
+    wall.Add(art::PanelledWall(9, 10), {.at = {0.8f, -1.5f, kWall}, .scale = 0.55f})
+        .Add(art::MoonWindow(), {.at = {0.1f, 1.0f, kWall}, .scale = 0.4f})
         .Place(bench, "Wall");
-    art::HangLantern(bench, {0.6f, 1.38f, 1.5f}, 2, 0.34f);
+    art::HangLantern(bench, {0.58f, 1.38f, 1.5f}, 2, 0.34f);
     art::AddFireflies(bench, {-0.2f, 0.8f, 1.5f}, {1, 0.9f, 0.5f}).settings.size = {0.012f, 0.03f};
 
     // A camera takes the nearest light, so this one stands at the eye and reaches forward from there.
-    LightRig light = art::StageLight(Vec3(0, 0.25f, 0) - kBenchEye, 1.6f);
+    LightRig light = WorkLight(12.6f, 15);
     light.lamps.push_back(art::LanternLamp(Vec3(0.6f, 1.38f, 2.2f) - kBenchEye, 1.6f));
-    light.fog = theme::kInk.WithAlpha(0.4f);
-    light.fog_start = 12.6f;
-    light.fog_end = 15;
     bench.AddChild("Light", kBenchEye).Add<Lighting>(light);
 }
 
 }  // namespace
+
+LightRig WorkLight(float near, float far) {
+    LightRig light;
+    light.key.strength = 1.55f;
+    light.fog = theme::kInk.WithAlpha(0.6f);
+    light.fog_start = near;
+    light.fog_end = far;
+    return light;
+}
 
 void BuildLathe(SceneObject& bench) {
     BuildMovingParts(Frame().Place(bench, "zhizuotai").AddChild("zhizuotai_a"));

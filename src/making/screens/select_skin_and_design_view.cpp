@@ -273,7 +273,7 @@ void BuildSelectSkinAndDesignView(ui::Builder& screen) {
 
     const ui::Builder right = panel.Group("Right View", ui::RightBand(12, 268, 16));
     right.Label("Heading", "属性预览", ui::Top(0, 8), theme::kHeading);
-    view.radarController = BuildRadar(right, ui::Center(0, 24, 280, 280));
+    view.radarController = BuildRadar(right, ui::Center(0, 24, 264, 264));
     right.Label("Note", "雕得越像图纸\n属性发挥越足", ui::BottomBand(16, 72), theme::kCaption);
 
     view.ConfirmButton =

@@ -210,7 +210,8 @@ TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {
 TEST_F(GyroTest, AGyroSparksAndMeltsOnceWithoutHarmingOthers) {
     SceneObject &dying = *Factory().GetBattleGyroByID(1), &other = *Factory().GetBattleGyroByID(2);
     game->Frames();
-    CameraManager::Instance().AddCameraToStackList(AddSceneCamera(SceneObject::Create("Stage"), "Camera", {0, 4, -6}, {0, 0.5f, 0}, 40));
+    CameraManager::Instance().AddCameraToStackList(
+        AddSceneCamera(SceneObject::Create("Stage"), "Camera", {0, 4, -6}, {0, 0.5f, 0}, 40));
     other.SetPosition({0.8f, 0, 1});
     auto& effect = dying.Require<GyroEffect>();
     effect.PlayCollisionAudio();

@@ -31,7 +31,8 @@ Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, 
 void BuildDisplaySet(SceneObject& set) {
     constexpr float kFloor = -1.05f, kScale = 0.52f;
     // The fog's distances shrink with the room.
-    art::AddWorkshop(set, {.light = WorkLight(5.4f / kScale, 7.2f / kScale), .pose = {.at = {0, kFloor, 0.7f}, .scale = kScale}});
+    art::AddWorkshop(set, {.light = WorkLight(5.4f / kScale, 7.2f / kScale),
+                           .pose = {.at = {0, kFloor, 0.7f}, .scale = kScale}});
     art::Pedestal(0.52f, kPedestalTop - kFloor)
         .Shadow({0, kPedestalTop - kFloor + 0.004f, 0}, {0.36f, 0.36f}, 0.5f)
         .Halo({0, 0.95f, 0.9f}, 1.1f, theme::kGold.WithAlpha(0.14f))
@@ -62,8 +63,7 @@ void BuildGenerateScene(SceneObject& scene) {
     // A long lens, so that the block's edge is where the blade and the design say it is.
     manager.mainCamera =
         AddCamera(scene, kBenchCamera, kLatheLayer, kBenchEye, {kBenchEye.x, kBenchEye.y, 0}, 13.5f);
-    manager.maskCamera =
-        AddCamera(scene, kSelectCamera, kDisplayLayer, {0, 0.75f, -4.9f}, {0, -0.62f, 0}, 40);
+    manager.maskCamera = AddCamera(scene, kSelectCamera, kDisplayLayer, {0, 0.4f, -5}, {0, -0.62f, 0}, 40);
     manager.completeCamera =
         AddCamera(scene, kCompleteCamera, kDisplayLayer, {0, 0.8f, -4.6f}, {0, -0.42f, 0}, 40);
 

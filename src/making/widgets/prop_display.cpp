@@ -64,7 +64,8 @@ SceneObject* ShowGyroModel(SceneObject& icon, const std::shared_ptr<UserGyroInfo
 
 void BuildPropContent(const ui::Builder& cell) {
     cell.Icon("icon", "", ui::Fill{.left = 18, .right = 18, .top = 16, .bottom = 46});
-    cell.Label("Text", "", ui::BottomBand(8, 34, 6), theme::kSmall.Outlined(theme::kInk).With(&ui::TextStyle::wrap, false));
+    cell.Label("Text", "", ui::BottomBand(8, 34, 6),
+               theme::kSmall.Outlined(theme::kInk).With(&ui::TextStyle::wrap, false));
     cell.Label("Count", "", ui::TopRight(10, 6), theme::kNumber.Sized(24).Outlined(theme::kInk));
 }
 

@@ -43,6 +43,13 @@ TEST_F(BenchTest, ATouchedRingComesOutRoundWithinASecond) {
     }
 }
 
+TEST_F(BenchTest, OnATallScreenTheBladeStartsClearOfTheBlock) {
+    options.game.window.width = 414;
+    OpenBench();
+    game->Wait(1);
+    EXPECT_EQ(RadiusOfRing(0), 0.5f);
+}
+
 TEST_F(BenchTest, EachBladeLeavesItsOwnGroove) {
     OpenBench();
     std::vector<float> flanks;

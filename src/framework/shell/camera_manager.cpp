@@ -57,7 +57,7 @@ float CameraAdjust::FactorForScreen() const {
     return taller ? RoundToInt(reference.x / screen.x * screen.y) / reference.y : 1;
 }
 
-void CameraAdjust::OnFrame() {
+void CameraAdjust::Fit() {
     const float factor = FactorForScreen();
     if (factor == factor_) return;
     auto& camera = Object().Require<Camera>();

@@ -38,9 +38,12 @@ public:
     int curScreenHeight = 1334;
     CameraType cameraType = CameraType::Perspective;
 
+    // Runs every frame; call it to measure the view of a camera that is switched off.
+    void Fit();
+
 private:
-    void OnFirstFrame() override { OnFrame(); }
-    void OnFrame() override;
+    void OnFirstFrame() override { Fit(); }
+    void OnFrame() override { Fit(); }
     float FactorForScreen() const;
 
     // What has been applied so far; a window can change its shape at any time.

@@ -6,6 +6,7 @@
 #include "engine/ui/ui.h"
 #include "framework/constants/assets_path.h"
 #include "framework/resources/res_manager.h"
+#include "framework/shell/camera_manager.h"
 #include "framework/shell/game_root.h"
 #include "making/bench/cutting_effect_controller.h"
 
@@ -36,6 +37,9 @@ void CutController::OnRelease() {
 }
 
 void CutController::SetBasicValues() {
+    // The camera is still off. Unfitted to a tall screen, its narrow view would put the blade inside the
+    // block.
+    if (auto* adjust = currentCamera->Object().Get<CameraAdjust>()) adjust->Fit();
     const Vec3 eye = currentCamera->Object().Position();
     borders_.max = currentCamera->ViewportToWorld({1, 1, std::abs(eye.z)});
     borders_.min = 2.0f * Vec2(eye) - borders_.max;

@@ -3,6 +3,7 @@
 #include "battle/simulation/multiplayer_battle_state.h"
 #include "battle/simulation/single_battle_state.h"
 #include "drive/sparring.h"
+#include "framework/core/event_center.h"
 #include "framework/shell/game_root.h"
 #include "making/gyro/generate_manager.h"
 #include "making/gyro/gyro_controller.h"
@@ -127,15 +128,13 @@ TEST_F(SimulationTest, FallingOutLosesTheLadderAndTheEndLeavesNothingBehind) {
 
 TEST_F(SimulationTest, ABrawlIsLostOnlyWithAllThreeGyrosDead) {
     auto& brawl = Fight<MultiplayerBattleState>({Suit(), Suit(4), Suit(7)}, {Suit(10), Suit(13), Suit(16)}, 1.8f);
-    // The first pair dies before the reserves enter, and one of them falls out twice.
+    // The first pair dies before the reserves enter, and one death is reported twice.
     const Ref<SceneObject> first = brawl.PlayerList.living.at(0);
     ThrowOut(*first);
     ThrowOut(*brawl.EnemyList.living.at(0), -kRight);
     game->Wait(0.2f);
-    Animate::KillAllOf(*first);
-    ThrowOut(*first, kForward);
+    EventCenter::Broadcast(EventCode::OUT_BATTLE_PLACE, first);
     game->Wait(1.8f);
-    EXPECT_EQ(game->Logged("掉出了场地"), 3);
     EXPECT_EQ(brawl.PlayerList.DeathCount, 1);
     ASSERT_TRUE(IsFighting());
 

@@ -14,6 +14,12 @@ namespace spinwright::bench {
 // The options start the game in a fresh data folder.
 double ScoreSpeedup(DriverOptions options);
 double CarveLogicMs(DriverOptions options);
+double BrawlLogicMs(DriverOptions options);
+double BattleMedianSeconds(DriverOptions options);
+double BattleContacts(DriverOptions options);
+double BattleFalloutPercent(DriverOptions options);
+double BattleLongestSeconds(DriverOptions options);
+double FirstWinPercent(DriverOptions options);
 
 struct Figure {
     const char* name;
@@ -24,6 +30,12 @@ struct Figure {
 inline constexpr Figure kFigures[] = {
     {"score_speedup", "x", ScoreSpeedup},
     {"carve_logic_ms", "ms", CarveLogicMs},
+    {"brawl_logic_ms", "ms", BrawlLogicMs},
+    {"battle_median_s", "s", BattleMedianSeconds},
+    {"battle_contacts", "contacts", BattleContacts},
+    {"battle_fallout_pct", "%", BattleFalloutPercent},
+    {"battle_longest_s", "s", BattleLongestSeconds},
+    {"first_win_pct", "%", FirstWinPercent},
 };
 
 // How long the action takes by the wall clock.

@@ -42,9 +42,9 @@ Model Inlays() {
         inlays.Add(DishBand(radius, radius + 0.05f, 0.015f), kInlay.Shaded(0.75f));
     inlays.Add(DishBand(6.45f, 6.53f, 0.015f), kInlay);
     const Mesh petal = Plate(
-        Smooth({{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}));
+        Smooth({{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}, 8));
     for (int degrees = 0; degrees < 360; degrees += 30)
-        inlays.Add(petal, {Finish::Glow, Color::Hex(0x3c7086)}, OnDish(1.95f, degrees));
+        inlays.Add(petal, {Finish::Glow, Color::Hex(0x34657e)}, OnDish(1.95f, degrees));
     const Mesh tick = Plate({{-0.035f, -0.2f}, {0.035f, -0.2f}, {0.035f, 0.2f}, {-0.035f, 0.2f}});
     const Mesh lozenge = Plate(Circle(0.24f, 4));
     for (int degrees = 0; degrees < 360; degrees += 9)
@@ -57,7 +57,7 @@ Model Dish() {
     const float r = kArenaRadius, h = kRimHeight, foot = kGroundLevel + 0.35f;
     Model dish;
     dish.Add(Graded(DishBand(0, r, 0, 8), 0, kWhite, h, Color::Hex(0x66707c)),
-             {Finish::Cloth, Color::Hex(0x35708c)})
+             {Finish::Cloth, Color::Hex(0x22485f)})
         .Add(Inlays())
         .Add(DishBand(r - 0.16f, r, 0.02f), {Finish::Glow, Color::Hex(0xe2492f)})
         .Add(Lathe(Smooth({{r + 0.62f, h - 0.25f}, {r + 0.58f, h + 0.08f}, {r + 0.3f, h + 0.2f}, {r, h}}, 2),
@@ -109,7 +109,7 @@ void BuildAimArrow(SceneObject& arrow) {
                       {-w, 3.7f}});
     };
     Model()
-        .Add(Graded(shape(0.15f), 0, Color::Hex(0xf08a3c), 5, kWhite), {Finish::Glow, Color::Hex(0xffd873)},
+        .Add(Graded(shape(0.2f), 0, Color::Hex(0xf08a3c), 5, kWhite), {Finish::Glow, Color::Hex(0xffd873)},
              {.turn = {90, 0, 0}})
         .Place(arrow, "Model");
 }
@@ -120,7 +120,7 @@ void MarkLanding(SceneObject& gyro, AllEnum::GyroType side) {
     const Vec3 lifted{0, 0.13f, 0};
     SceneObject& mark = Model()
                             .Shadow(lifted, {0.75f, 0.75f}, 0.7f)
-                            .Add(Lathe({{0.72f, 0}, {0.63f, 0}}), {Finish::Glow, color}, {.at = lifted})
+                            .Add(Lathe({{0.7f, 0}, {0.64f, 0}}, 40), {Finish::Glow, color}, {.at = lifted})
                             .Halo({0, 0.3f, 0}, 1.3f, color.WithAlpha(0.3f))
                             .Place(gyro, kMarkName);
     const ParticleSettings dust{.burst = 10,

@@ -19,8 +19,15 @@ void LaunchRadar::Build(const ui::Builder& screen) {
     const float side = 2 * (kRadius + kLabelRoom);
     const ui::Builder tip = screen.Group("TipRadar", ui::Sized(side, side));
     TipRadar = tip.Object();
-    tip.Glow("Shade", ui::Inset(-110), theme::kInk.WithAlpha(0.8f));
     Radar = BuildRadar(tip, ui::Fill{});
+    // The aim arrow has to show through, and the markers take the labels' usual place.
+    Radar->web->SetAlpha(0.3f);
+    Radar->radarImage->SetAlpha(0.3f);
+    for (const auto& label : Radar->labels) {
+        ui::Rect& corner = ui::Rect::Of(*label->Object().Parent());
+        corner.SetAnchoredPosition(Normalized(corner.AnchoredPosition()) * 54.0f);
+        label->SetStyle(theme::kOverScene);
+    }
     for (int index = 0; const Vec2 corner : LaunchBuff::GetRegulaHexagonalRowVertices(Vec2(0), kRadius)) {
         auto& marker = tip.Box("Point", ui::Center(corner.x, corner.y, 20, 20),
                                ui::ShapeStyle::Flat(kWhite, ui::kRound));

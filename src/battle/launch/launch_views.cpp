@@ -53,7 +53,6 @@ void BuildAppendAttributeView(ui::Builder& screen) {
 
 void BuildLancherTipView(ui::Builder& screen) {
     auto& view = screen.Add<LancherTipView>();
-    screen.Title("发射");
     screen.Panel("Tip", ui::BottomBand(96, 210, theme::kMargin), [&](ui::Builder& panel) {
         SceneObject& hand = panel.Icon("Hand", "hand", ui::Left(36, 0, 110, 110)).Object();
         Animate::LocalRotate(hand, FromEuler({0, 0, -14}), 0.6f)

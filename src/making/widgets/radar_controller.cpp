@@ -34,7 +34,7 @@ public:
         const auto corner = [radius = std::min(size.x, size.y) / 2](int index) {
             return Vec2(-std::sin(index * kPi / 3), std::cos(index * kPi / 3)) * radius;
         };
-        const Color fill = theme::kInk.WithAlpha(0.7f), faint = theme::kBrass.WithAlpha(0.25f);
+        const Color fill = theme::kInk.WithAlpha(0.7f * GetColor().a), faint = theme::kBrass.WithAlpha(0.25f);
         for (int i = 0; i < 6; ++i) {
             mesh.AddTriangle(mesh.AddVertex(Vec2(0), fill), mesh.AddVertex(corner(i), fill),
                              mesh.AddVertex(corner(i + 1), fill));
@@ -108,7 +108,8 @@ RadarController& BuildRadar(const ui::Builder& parent, const ui::Place& place) {
     const ui::Builder area = parent.Group("RadarControl", place);
     auto& radar = area.Add<RadarController>();
     const ui::Builder web = area.Group("Web", ui::Inset(kLabelRoom));
-    web.Add<RadarWeb>().SetHitTarget(false);
+    radar.web = web.Add<RadarWeb>();
+    radar.web->SetHitTarget(false);
     radar.radarImage = web.Group("Radar").Add<PolygonImage>();
     radar.radarImage->SetColor(theme::kJade.WithAlpha(0.68f));
     radar.radarImage->SetHitTarget(false);

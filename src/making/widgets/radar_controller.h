@@ -20,6 +20,8 @@ public:
     void RadarTextChangeIcon(const GyroAttribute& attribute) const;
     void RadarTextChange(const GyroAttribute& attribute) const;
 
+    // The rings and spokes, whose opacity is that of the dark ground between them.
+    Ref<ui::Graphic> web;
     Ref<PolygonImage> radarImage;
     // In the order of the corners.
     std::array<Ref<ui::Text>, 6> labels;

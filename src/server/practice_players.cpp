@@ -15,12 +15,12 @@
 namespace spinwright::server {
 namespace {
 
-// The enemies up to this id are weaker than a decent first gyro, so they hold the scores around the
-// first one. The rest climb to the top grade.
-constexpr int kLastEasyEnemy = 14;
+// The enemy of this id is a little stronger than a decent first gyro, and the best that a new player can
+// be matched with. The rest climb to the top grade.
+constexpr int kLastEasyEnemy = 21;
 
 int ScoreOf(int id) {
-    return id <= kLastEasyEnemy ? 840 + 20 * id : 1120 + 46 * (id - kLastEasyEnemy);
+    return 1100 + (id <= kLastEasyEnemy ? 10 : 55) * (id - kLastEasyEnemy);
 }
 
 // The server runs without the engine, so it reads the row's file itself.

@@ -12,10 +12,11 @@ namespace {
 
 TEST(LaunchBuff, FollowsThePointerAroundTheHexagon) {
     const std::pair<Vec2, GyroAttribute> cases[] = {
-        {{0, 40}, GyroAttribute(6)},      {{0, 41}, {9, 6, 5, 5, 5, 6}},    {{0, 120}, {15, 5, 4, 3, 4, 5}},
-        {{0, 240}, {20, 6, 2, 0, 2, 6}},  {{0, -240}, {0, 2, 6, 20, 6, 2}}, {{300, 0}, {0, 36, 0, 0, 0, 0}},
+        {{0, 40}, GyroAttribute(6)},        {{0, 41}, {9, 6, 5, 5, 5, 6}},    {{0, 120}, {15, 5, 4, 3, 4, 5}},
+        {{0, 240}, {20, 6, 2, 0, 2, 6}},    {{0, -240}, {0, 2, 6, 20, 6, 2}}, {{300, 0}, {0, 36, 0, 0, 0, 0}},
         {{-300, -500}, {36, 0, 0, 0, 0, 0}}};
-    for (const auto& [drag, buff] : cases) EXPECT_TRUE(LaunchBuff::Allot(drag).buff == buff) << drag.x << ", " << drag.y;
+    for (const auto& [drag, buff] : cases)
+        EXPECT_TRUE(LaunchBuff::Allot(drag).buff == buff) << drag.x << ", " << drag.y;
 }
 
 using LaunchTest = GameTest;

@@ -44,8 +44,9 @@ protected:
 
     static bool IsFighting() { return GameRoot::Instance().GameState() == AllEnum::GameStates::Battle; }
     static int GyrosInArena() {
-        return std::ranges::count_if(World::Get().FindAllTagged("GameController"),
-                                     [](const SceneObject* gyro) { return gyro->Name().starts_with("Gyro_Player"); });
+        return std::ranges::count_if(
+            World::Get().FindAllTagged("GameController"),
+            [](const SceneObject* gyro) { return gyro->Name().starts_with("Gyro_Player"); });
     }
 };
 
@@ -127,7 +128,8 @@ TEST_F(SimulationTest, FallingOutLosesTheLadderAndTheEndLeavesNothingBehind) {
 }
 
 TEST_F(SimulationTest, ABrawlIsLostOnlyWithAllThreeGyrosDead) {
-    auto& brawl = Fight<MultiplayerBattleState>({Suit(), Suit(4), Suit(7)}, {Suit(10), Suit(13), Suit(16)}, 1.8f);
+    auto& brawl =
+        Fight<MultiplayerBattleState>({Suit(), Suit(4), Suit(7)}, {Suit(10), Suit(13), Suit(16)}, 1.8f);
     // The first pair dies before the reserves enter, and one death is reported twice.
     const Ref<SceneObject> first = brawl.PlayerList.living.at(0);
     ThrowOut(*first);
@@ -143,7 +145,8 @@ TEST_F(SimulationTest, ABrawlIsLostOnlyWithAllThreeGyrosDead) {
 }
 
 TEST_F(SimulationTest, ABrawlPlaysToItsEndAndTheCameraFindsAWinner) {
-    auto& brawl = Fight<MultiplayerBattleState>({Suit(19, 5), Suit(22, 12), Suit(25, 18)}, {Suit(28, 8), Suit(31, 24), Suit(34, 28)}, 4);
+    auto& brawl = Fight<MultiplayerBattleState>({Suit(19, 5), Suit(22, 12), Suit(25, 18)},
+                                                {Suit(28, 8), Suit(31, 24), Suit(34, 28)}, 4);
     Picture("BrawlFight");
     const bool has_won = Sparring::PlayOut(*game);
     EXPECT_EQ((has_won ? brawl.EnemyList : brawl.PlayerList).DeathCount, 3);
@@ -160,7 +163,9 @@ TEST_F(SimulationTest, PendingSpawnsEndWithTheStateAndAMissingGyroEndsTheBattle)
     EXPECT_EQ(GyrosInArena(), 0);
 
     for (const Sparring::LineUp& theirs : {Sparring::LineUp{nullptr}, {Suit(), nullptr, Suit()}}) {
-        Sparring::Prepare(*game, theirs.size() == 1 ? Sparring::LineUp{Suit()} : Sparring::LineUp{Suit(), Suit(), Suit()}, theirs);
+        Sparring::Prepare(
+            *game, theirs.size() == 1 ? Sparring::LineUp{Suit()} : Sparring::LineUp{Suit(), Suit(), Suit()},
+            theirs);
         Sparring::Launch(*game, {0, 0});
         game->Until("陀螺数据丢失");
         game->Wait(4);

@@ -42,10 +42,12 @@ std::shared_ptr<UserGyroInfo> RandomGyro(RarityType rarity) {
     StaticDataRoot& tables = StaticDataRoot::Instance();
     std::array<int, 3> designs, skins;
     for (int part = 0; part < 3; ++part) {
-        designs[part] = RandomId(tables.GetGyroDesginData().GetAllInfos(), [&](const GyroDesignBaseInfo& row) {
-            return row.RarityType() == rarity && static_cast<int>(row.DesignType()) == part + 1;
-        });
-        skins[part] = RandomId(tables.GetGyroSkinData().GetAllInfos(), [&](const auto& row) { return row.RarityType() == rarity; });
+        designs[part] =
+            RandomId(tables.GetGyroDesginData().GetAllInfos(), [&](const GyroDesignBaseInfo& row) {
+                return row.RarityType() == rarity && static_cast<int>(row.DesignType()) == part + 1;
+            });
+        skins[part] = RandomId(tables.GetGyroSkinData().GetAllInfos(),
+                               [&](const auto& row) { return row.RarityType() == rarity; });
     }
     return Sparring::MakeGyro(designs, skins, kCompletion);
 }
@@ -68,7 +70,8 @@ Balance MeasureBalance(const DriverOptions& options) {
 
     Balance worst;
     std::vector<double> medians;
-    for (const auto rarity : {RarityType::Grade_C, RarityType::Grade_B, RarityType::Grade_A, RarityType::Grade_S}) {
+    for (const auto rarity :
+         {RarityType::Grade_C, RarityType::Grade_B, RarityType::Grade_A, RarityType::Grade_S}) {
         std::vector<double> seconds, all_contacts;
         fallouts = 0;
         for (int battle = 0; battle < kBattles; ++battle) {
@@ -83,11 +86,12 @@ Balance MeasureBalance(const DriverOptions& options) {
         worst.contacts = std::min(worst.contacts, Percentile(all_contacts, 50));
         worst.fallout_percent = std::max(worst.fallout_percent, 100.0 * fallouts / kBattles);
         worst.longest_seconds = std::max(worst.longest_seconds, Percentile(seconds, 100));
-        fmt::print(stderr, "# {}: median {} s, longest {} s, {} contacts, {} fall out\n", NameOf(rarity), medians.back(),
-                   Percentile(seconds, 100), Percentile(all_contacts, 50), fallouts);
+        fmt::print(stderr, "# {}: median {} s, longest {} s, {} contacts, {} fall out\n", NameOf(rarity),
+                   medians.back(), Percentile(seconds, 100), Percentile(all_contacts, 50), fallouts);
     }
     constexpr double kIdealSeconds = 15;
-    worst.median_seconds = std::ranges::max(medians, {}, [](double median) { return std::abs(median - kIdealSeconds); });
+    worst.median_seconds =
+        std::ranges::max(medians, {}, [](double median) { return std::abs(median - kIdealSeconds); });
     return worst;
 }
 
@@ -106,12 +110,16 @@ void Await(Driver& game, Task task) {
 
 double BrawlLogicMs(DriverOptions options) {
     Driver game(InTheArena(options));
-    const auto team = [] { return Sparring::LineUp{RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B)}; };
+    const auto team = [] {
+        return Sparring::LineUp{RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B),
+                                RandomGyro(RarityType::Grade_B)};
+    };
     std::vector<double> frames;
     for (int brawl = 0; brawl < 10; ++brawl) {
         Sparring::Prepare(game, team(), team());
         Sparring::Launch(game, RandomLaunch());
-        while (GameRoot::Instance().GameState() == AllEnum::GameStates::Battle) frames.push_back(Milliseconds([&] { game.Frames(); }));
+        while (GameRoot::Instance().GameState() == AllEnum::GameStates::Battle)
+            frames.push_back(Milliseconds([&] { game.Frames(); }));
     }
     return Percentile(frames, 95);
 }
@@ -139,7 +147,8 @@ double FirstWinPercent(DriverOptions options) {
     int wins = 0;
     for (int battle = 0; battle < kBattles; ++battle) {
         std::shared_ptr<UserTempInfo> opponent;
-        Await(game, ServerDataManager::MatchingEnemy([&](std::string uid) { opponent = std::make_shared<UserTempInfo>(uid); }));
+        Await(game, ServerDataManager::MatchingEnemy(
+                        [&](std::string uid) { opponent = std::make_shared<UserTempInfo>(uid); }));
         Await(game, opponent->RequireAllData());
         Sparring::Prepare(game, {Sparring::MakeGyro({1, 2, 3}, {1, 1, 1}, 0.85f)}, {opponent->GyroMain});
         Sparring::Launch(game, RandomLaunch());

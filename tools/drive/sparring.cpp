@@ -10,7 +10,8 @@
 
 namespace spinwright::Sparring {
 
-std::shared_ptr<UserGyroInfo> MakeGyro(std::array<int, 3> designs, std::array<int, 3> skins, float completion) {
+std::shared_ptr<UserGyroInfo> MakeGyro(std::array<int, 3> designs, std::array<int, 3> skins,
+                                       float completion) {
     auto gyro = std::make_shared<UserGyroInfo>();
     gyro->Complete = completion;
     gyro->SetDurability(UserGyroInfo::kFullDurability);
@@ -33,11 +34,13 @@ void Prepare(Driver& game, const LineUp& mine, const LineUp& theirs) {
     UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList = mine;
     const auto enemy = GameData::MatchPlayerInfo = std::make_shared<UserTempInfo>("sparring");
     for (std::size_t slot = 0; slot < mine.size(); ++slot) {
-        *std::array{&profile.GyroMain, &profile.GyroVice_1, &profile.GyroVice_2}.at(slot) = mine[slot]->ID = slot + 1;
+        *std::array{&profile.GyroMain, &profile.GyroVice_1, &profile.GyroVice_2}.at(slot) = mine[slot]->ID =
+            slot + 1;
         *std::array{&enemy->GyroMain, &enemy->GyroVice_1, &enemy->GyroVice_2}.at(slot) = theirs.at(slot);
     }
 
-    const auto type = mine.size() == 1 ? AllEnum::BattleType::SingleBattle : AllEnum::BattleType::MultiplayerBattle;
+    const auto type =
+        mine.size() == 1 ? AllEnum::BattleType::SingleBattle : AllEnum::BattleType::MultiplayerBattle;
     GameData::BattleInfo->GameType = type;
     control.SwitchState(std::make_shared<LancherGyroState>(type));
     game.Until("LancherTipView");

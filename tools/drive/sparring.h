@@ -12,7 +12,8 @@ namespace spinwright::Sparring {
 using LineUp = std::vector<std::shared_ptr<UserGyroInfo>>;
 
 // A gyro carved exactly to three designs, from the top down, out of three skins.
-std::shared_ptr<UserGyroInfo> MakeGyro(std::array<int, 3> designs, std::array<int, 3> skins, float completion);
+std::shared_ptr<UserGyroInfo> MakeGyro(std::array<int, 3> designs, std::array<int, 3> skins,
+                                       float completion);
 
 // Makes these the player's only gyros and the opponent's line-up, and waits until the launch can be
 // aimed. One gyro a side is a ladder battle, three are a brawl.

@@ -41,8 +41,8 @@ Model Inlays() {
     for (const float radius : {1.0f, 2.9f, 4.8f})
         inlays.Add(DishBand(radius, radius + 0.05f, 0.015f), kInlay.Shaded(0.75f));
     inlays.Add(DishBand(6.45f, 6.53f, 0.015f), kInlay);
-    const Mesh petal = Plate(
-        Smooth({{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}, 8));
+    const Mesh petal = Plate(Smooth(
+        {{0, -0.7f}, {0, -0.7f}, {0.34f, 0.05f}, {0, 0.7f}, {0, 0.7f}, {-0.34f, 0.05f}, {0, -0.7f}}, 8));
     for (int degrees = 0; degrees < 360; degrees += 30)
         inlays.Add(petal, {Finish::Glow, Color::Hex(0x34657e)}, OnDish(1.95f, degrees));
     const Mesh tick = Plate({{-0.035f, -0.2f}, {0.035f, -0.2f}, {0.035f, 0.2f}, {-0.035f, 0.2f}});

@@ -16,10 +16,15 @@ find_file(BODY_FONT wqy-microhei.ttc PATHS ${CMAKE_SYSTEM_PREFIX_PATH} PATH_SUFF
 copy_resource(${TITLE_FONT} Fonts/title.ttf)
 copy_resource(${BODY_FONT} Fonts/body.ttc)
 
-file(GLOB_RECURSE shaders CONFIGURE_DEPENDS RELATIVE ${ASSETS}/shaders ${ASSETS}/shaders/*)
-foreach(shader ${shaders})
-    copy_resource(${ASSETS}/shaders/${shader} Shaders/${shader})
-endforeach()
+macro(copy_resource_folder source path)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ASSETS}/${source} ${ASSETS}/${source}/*)
+    foreach(file ${files})
+        copy_resource(${ASSETS}/${source}/${file} ${path}/${file})
+    endforeach()
+endmacro()
+
+copy_resource_folder(shaders Shaders)
+copy_resource_folder(profiles Data/GyroBaseData)
 
 # assets/svg/Sprite/Icon/coin.svg becomes the resource "Sprite/Icon/coin".
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

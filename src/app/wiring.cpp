@@ -6,7 +6,7 @@
 #include "data/sync/server_data_root.h"
 #include "data/sync/user_temp_data.h"
 #include "data/tables/static_data_root.h"
-#include "engine/scene/scenes.h"
+#include "devtools/register.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
 #include "framework/register.h"
@@ -25,8 +25,7 @@ void RegisterContent() {
     RegisterMaking();
     RegisterBattle();
     RegisterHub();
-    // Nothing but the persistent root: a quiet place to try a service out.
-    Scenes::Register("Empty", [](SceneObject&) {});
+    RegisterDevtools();
 }
 
 void FillSeams() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/kit/builder.h"
+#include "framework/constants/all_enum.h"
 #include "making/gyro/generate_gyro.h"
 
 namespace spinwright {

@@ -1,0 +1,73 @@
+#include "art/kit/builder.h"
+#include "art/models/shapes.h"
+#include "engine/engine_test.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+
+namespace spinwright {
+namespace {
+
+class RenderTest : public EngineTest {
+protected:
+    static SceneObject& AddBlock(SceneObject& parent, Vec3 at, Color color) {
+        SceneObject& block = parent.AddChild("Block", at);
+        block.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(1))), Material::Unlit(color, Blend::Opaque));
+        return block;
+    }
+
+    void Draw() {
+        Frames();
+        engine.SaveScreenshot(folder / "frame.png");
+        frame_ = Texture::FromFile(folder / "frame.png");
+    }
+    // The window has half the screen's pixels.
+    Color At(Vec2 screen_point) const { return frame_->GetPixel(screen_point.x / 2, screen_point.y / 2); }
+
+    SceneObject& stage = SceneObject::Create("Stage");
+    Camera& camera = stage.AddChild("Camera", {0, 0, -10}).Add<Camera>();
+
+private:
+    std::shared_ptr<Texture> frame_;
+};
+
+TEST_F(RenderTest, CamerasDrawTheirLayersInTheOrderOfTheStack) {
+    AddBlock(stage, {2, 3, 0}, kRed);
+    AddBlock(stage, {2.2f, 3.3f, 1}, kWhite);
+    AddBlock(stage, {2.4f, 3.6f, 2}, kGreen).SetLayer(8);
+    camera.layer_mask = 1;
+    const Vec2 point(camera.WorldToScreen({2, 3, 0}));
+    EXPECT_TRUE(point.x > 540 && point.y > 960) << "x is to the right and y is up";
+    Draw();
+    EXPECT_EQ(At(point), kRed);
+    EXPECT_EQ(At({540, 960}), kBlack);
+
+    auto& overlay = camera.Object().AddChild("Overlay").Add<Camera>();
+    overlay.render_type = Camera::RenderType::Overlay;
+    overlay.layer_mask = 1 << 8;
+    camera.stack = {overlay};
+    Draw();
+    EXPECT_EQ(At(point), kGreen);
+}
+
+TEST_F(RenderTest, AModelInAWidgetIsClippedByMasksAndCoveredInCanvasOrder) {
+    const ui::Builder screen = ui::AddCanvas(stage.AddChild("Canvas"));
+    const ui::Builder window = screen.Group("Window", ui::Sized(400, 200));
+    window.Add<ui::Mask>();
+    ui::ShowModel(window.ModelSlot("Slot", ui::Sized(600, 600)), AddBlock(stage, Vec3(0), kRed), 0);
+    screen.Box("Cover", ui::Center(100, 0, 100, 100), ui::ShapeStyle::Flat(kGreen));
+    Draw();
+    EXPECT_EQ(At({540, 960 + 130}), kRed);
+    EXPECT_EQ(At({540, 960 + 160}), kBlack);
+    EXPECT_EQ(At({540 + 144, 960}), kGreen);
+}
+
+TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
+    const ui::Builder grid = ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});
+    for (int i = 0; i < 40; ++i) grid.Button("Button", std::to_string(i), ui::Center, ui::Tone::Primary, "coin");
+    Draw();
+    EXPECT_LE(render::DrawCallCount(), 3);
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -43,18 +43,22 @@ DevScene SetUpDevScene(SceneObject& scene, const DevSceneOptions& options) {
 
 ui::Builder AddButtonDeck(const ui::Builder& canvas, int rows) {
     const float height = rows * (theme::kTouchSize + theme::kGap) - theme::kGap + 2 * theme::kMargin;
-    return canvas.BottomBar("Deck", height).Grid("Buttons", ui::Inset(theme::kMargin), {3, theme::kTouchSize});
+    return canvas.BottomBar("Deck", height)
+        .Grid("Buttons", ui::Inset(theme::kMargin), {3, theme::kTouchSize});
 }
 
-ui::Button& AddDeckButton(const ui::Builder& deck, std::string name, std::string text, std::function<void()> action) {
+ui::Button& AddDeckButton(const ui::Builder& deck, std::string name, std::string text,
+                          std::function<void()> action) {
     ui::Button& button = deck.Button(std::move(name), std::move(text));
     button.clicked.Add(std::move(action));
     return button;
 }
 
 GenerateGyro& AddStillPart(SceneObject& scene, Vec3 position) {
-    SceneObject& object = Instantiate(*ResManager::Instance().GetPrefab("Prefabs/Gyro/Com/gyro_com1"), {&scene, position});
-    object.Require<MeshRenderer>().material = CommonTool::GetSkinMat(UserGyroSkinInfo(UserGyroSkinInfo::kDefaultId).BaseInfo()->ResName);
+    SceneObject& object =
+        Instantiate(*ResManager::Instance().GetPrefab("Prefabs/Gyro/Com/gyro_com1"), {&scene, position});
+    object.Require<MeshRenderer>().material =
+        CommonTool::GetSkinMat(UserGyroSkinInfo(UserGyroSkinInfo::kDefaultId).BaseInfo()->ResName);
     auto& part = object.Require<GenerateGyro>();
     part.IsInBattle = true;
     return part;

@@ -28,7 +28,8 @@ DevScene SetUpDevScene(SceneObject& scene, const DevSceneOptions& options);
 
 // Adds a grid of buttons along the bottom of the canvas, with room for that many rows of three.
 ui::Builder AddButtonDeck(const ui::Builder& canvas, int rows);
-ui::Button& AddDeckButton(const ui::Builder& deck, std::string name, std::string text, std::function<void()> action);
+ui::Button& AddDeckButton(const ui::Builder& deck, std::string name, std::string text,
+                          std::function<void()> action);
 
 // Adds a wooden part that shows whatever profile it is given, and neither spins nor is carved.
 GenerateGyro& AddStillPart(SceneObject& scene, Vec3 position);

@@ -38,7 +38,9 @@ void RegisterDevtools() {
 
     // The menu's demo takes the battle's own template from another folder.
     const std::string menu = std::string("/") + UIViewName::UI_READYPLAYVIEW_VIEW;
-    Resources::Register<Template>(ResPath::OTHER_UI_RES + menu, [menu] { return Resources::Load<Template>(ResPath::BATTLE_UI_RES + menu); });
+    Resources::Register<Template>(ResPath::OTHER_UI_RES + menu, [menu] {
+        return Resources::Load<Template>(ResPath::BATTLE_UI_RES + menu);
+    });
 }
 
 }  // namespace spinwright

@@ -12,7 +12,8 @@ class RenderTest : public EngineTest {
 protected:
     static SceneObject& AddBlock(SceneObject& parent, Vec3 at, Color color) {
         SceneObject& block = parent.AddChild("Block", at);
-        block.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(1))), Material::Unlit(color, Blend::Opaque));
+        block.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(1))),
+                                Material::Unlit(color, Blend::Opaque));
         return block;
     }
 
@@ -63,8 +64,10 @@ TEST_F(RenderTest, AModelInAWidgetIsClippedByMasksAndCoveredInCanvasOrder) {
 }
 
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
-    const ui::Builder grid = ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});
-    for (int i = 0; i < 40; ++i) grid.Button("Button", std::to_string(i), ui::Center, ui::Tone::Primary, "coin");
+    const ui::Builder grid =
+        ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});
+    for (int i = 0; i < 40; ++i)
+        grid.Button("Button", std::to_string(i), ui::Center, ui::Tone::Primary, "coin");
     Draw();
     EXPECT_LE(render::DrawCallCount(), 3);
 }

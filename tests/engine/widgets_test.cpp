@@ -19,7 +19,8 @@ protected:
     void Drag(Vec2 from, Vec2 to, int steps) {
         Frames();
         Feed(Input::PointerButton{from, true});
-        for (int step = 1; step <= steps; ++step) Feed(Input::PointerMove{Lerp(from, to, 1.0f * step / steps)});
+        for (int step = 1; step <= steps; ++step)
+            Feed(Input::PointerMove{Lerp(from, to, 1.0f * step / steps)});
         Feed(Input::PointerButton{to, false});
     }
     void Tap(const Component& widget) { Drag(Middle(widget), Middle(widget), 0); }
@@ -55,7 +56,8 @@ TEST_F(WidgetsTest, TogglesAndSlidersRunTheirHandlersWhenTheValueChanges) {
     const ui::Builder row = screen.TabRow("Tabs", ui::TopBand(0, 100));
     ui::Toggle &a = row.Chip("a", "木"), &b = row.Chip("b", "石");
     for (ui::Toggle* tab : {&a, &b}) {
-        tab->changed.Add([this, tab](bool on) { trace.push_back(tab->Object().Name() + (on ? " on" : " off")); });
+        tab->changed.Add(
+            [this, tab](bool on) { trace.push_back(tab->Object().Name() + (on ? " on" : " off")); });
     }
     a.SetOn(true);
     a.SetOn(true);

@@ -25,11 +25,13 @@ std::vector<std::shared_ptr<Row>> AllRows(StaticTable<Row>& table, int usual, in
 }
 
 auto AllSkins() {
-    return AllRows(StaticDataRoot::Instance().GetGyroSkinData(), GameData::UsualSkinCount, GameData::LimitSkinCount);
+    return AllRows(StaticDataRoot::Instance().GetGyroSkinData(), GameData::UsualSkinCount,
+                   GameData::LimitSkinCount);
 }
 
 auto AllDesigns() {
-    return AllRows(StaticDataRoot::Instance().GetGyroDesginData(), GameData::UsualDesignCount, GameData::LimitDesignCount);
+    return AllRows(StaticDataRoot::Instance().GetGyroDesginData(), GameData::UsualDesignCount,
+                   GameData::LimitDesignCount);
 }
 
 void ChangeAllDurability(int change) {
@@ -47,8 +49,9 @@ void SetGold(int amount) {
 std::string DescribePlayer() {
     const UserInfo& player = LocalProfile();
     const auto& gyros = UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList;
-    return fmt::format("陀螺 {} 耐久 {} 图纸 {} 材质 {} 宝箱 {} 金币 {}", gyros.size(), gyros.empty() ? 0 : gyros[0]->Durability(),
-                       player.DesignAmount(), player.SkinAmount(), player.TreasureBoxAmount(), player.CurGold());
+    return fmt::format("陀螺 {} 耐久 {} 图纸 {} 材质 {} 宝箱 {} 金币 {}", gyros.size(),
+                       gyros.empty() ? 0 : gyros[0]->Durability(), player.DesignAmount(), player.SkinAmount(),
+                       player.TreasureBoxAmount(), player.CurGold());
 }
 
 }  // namespace
@@ -78,7 +81,8 @@ void ModifierTest::ModifyGyro() {
             const GyroDesignBaseInfo& design = *designs[next++];
             part->comJson = design.ComJson;
             part->DesignBaseInfo = std::make_shared<UserGyroDesignInfo>(design);
-            part->SkinBaseInfo = std::make_shared<UserGyroSkinInfo>(*skins[Random::Range(0, static_cast<int>(skins.size()))]);
+            part->SkinBaseInfo =
+                std::make_shared<UserGyroSkinInfo>(*skins[Random::Range(0, static_cast<int>(skins.size()))]);
             part->Score = kCompletion;
         }
         UserDataRoot::Instance().GetUserGyroData().AddToList(gyro);
@@ -87,7 +91,8 @@ void ModifierTest::ModifyGyro() {
 
 void ModifierTest::ModifyDesign() {
     for (const auto& row : AllDesigns()) {
-        UserDataRoot::Instance().GetUserGyroDesignData().AddToList(std::make_shared<UserGyroDesignInfo>(*row));
+        UserDataRoot::Instance().GetUserGyroDesignData().AddToList(
+            std::make_shared<UserGyroDesignInfo>(*row));
     }
 }
 

@@ -37,7 +37,8 @@ public:
 };
 
 std::string DescribeState(const IBattleState* state) {
-    if (const auto* counting = dynamic_cast<const CountingState*>(state)) return fmt::format("已更新 {} 次", counting->updates);
+    if (const auto* counting = dynamic_cast<const CountingState*>(state))
+        return fmt::format("已更新 {} 次", counting->updates);
     return state ? state->StateName() : "没有状态";
 }
 
@@ -101,8 +102,10 @@ void BuildBattleStateScene(SceneObject& scene) {
     auto& demo = scene.AddChild("KStateDemo").Add<KStateDemo>();
     AddReadout(canvas, [&demo] { return DescribeState(demo._mBattleFsm.CurrentState().get()); });
     const ui::Builder deck = AddButtonDeck(canvas, 1);
-    AddDeckButton(deck, "Count", "计数状态", [&demo] { demo.SetTransition(std::make_shared<CountingState>()); });
-    AddDeckButton(deck, "End", "结束状态", [&demo] { demo.SetTransition(std::make_shared<BattleEndState>()); });
+    AddDeckButton(deck, "Count", "计数状态",
+                  [&demo] { demo.SetTransition(std::make_shared<CountingState>()); });
+    AddDeckButton(deck, "End", "结束状态",
+                  [&demo] { demo.SetTransition(std::make_shared<BattleEndState>()); });
     AddDeckButton(deck, "None", "退出", [&demo] { demo._mBattleFsm.ExitStateControl(); });
 }
 
@@ -113,7 +116,8 @@ void BuildBattleMenuScene(SceneObject& scene) {
 }
 
 void BuildRadarScene(SceneObject& scene) {
-    const ui::Builder canvas = SetUpDevScene(scene, {"加成雷达", "在任意位置按下并拖动", {0, 0, -10}, {0, 0, 0}, false}).canvas;
+    const ui::Builder canvas =
+        SetUpDevScene(scene, {"加成雷达", "在任意位置按下并拖动", {0, 0, -10}, {0, 0, 0}, false}).canvas;
     auto& prototype = scene.AddChild("playtest").Add<playtest>();
     const ui::Builder parent = canvas.Group("Parent");
     prototype.Parent = parent.Object();
@@ -121,7 +125,9 @@ void BuildRadarScene(SceneObject& scene) {
 }
 
 void BuildBattleManagerScene(SceneObject& scene) {
-    const ui::Builder canvas = SetUpDevScene(scene, {"旧版战斗", "它自己不会动，打开驱动才会交战", {0, 24, -20}, {0, 0, -1}, false}).canvas;
+    const ui::Builder canvas =
+        SetUpDevScene(scene, {"旧版战斗", "它自己不会动，打开驱动才会交战", {0, 24, -20}, {0, 0, -1}, false})
+            .canvas;
     scene.AddChild("UserDataManager").Add<UserDataManager>();
     SceneObject& root = scene.AddChild("Root");
     AddArena(root, Vec3(0));

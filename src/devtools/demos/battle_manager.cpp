@@ -15,10 +15,11 @@
 namespace spinwright {
 namespace {
 
-constexpr SimulationRules kRules{.centripetal_force_magnitude = 1.1f,
-                                 .gyroMaxVelocity = std::numeric_limits<float>::infinity(),
-                                 .topple = {.tilt = 120, .late_tilt = 300, .fallen_at = 0, .spin = 700, .late_spin = 1200},
-                                 .rough_contacts = true};
+constexpr SimulationRules kRules{
+    .centripetal_force_magnitude = 1.1f,
+    .gyroMaxVelocity = std::numeric_limits<float>::infinity(),
+    .topple = {.tilt = 120, .late_tilt = 300, .fallen_at = 0, .spin = 700, .late_spin = 1200},
+    .rough_contacts = true};
 
 }  // namespace
 
@@ -47,7 +48,8 @@ void BattleManager::CreateGyro(SceneObject& gyro) {
     auto& controller = gyro.Require<GyroController>();
     controller.SetEnabled(true);
     simulation_.Join(gyro);
-    gyro.SetPosition(controller.BornPosirion = controller.CurPosirion = simulation_.GetBornPosition(gyro, aim));
+    gyro.SetPosition(controller.BornPosirion = controller.CurPosirion =
+                         simulation_.GetBornPosition(gyro, aim));
 }
 
 void BattleManager::CallGyroCollision() {
@@ -69,7 +71,9 @@ void BattleManager::PlayDieAction(SceneObject& gyro) {
 
     UIManager::Instance().Open(ResPath::BATTLE_UI_RES, UIViewName::UI_VFTIP_VIEW);
     UIManager::Instance().Close(ResPath::BATTLE_UI_RES, UIViewName::UI_BATTLE_VIEW);
-    const std::string verdict = gyro.Name() == "PlayerGyro" ? "玩家输了!" : gyro.Name() == "EnemyGyro" ? "玩家胜利!" : "";
+    const std::string verdict = gyro.Name() == "PlayerGyro"  ? "玩家输了!"
+                                : gyro.Name() == "EnemyGyro" ? "玩家胜利!"
+                                                             : "";
     try {
         EventCenter::Broadcast(EventCode::GAME_OVER_EVENT, verdict);
     } catch (const std::logic_error& refusal) {

@@ -5,14 +5,16 @@
 namespace spinwright {
 
 void FSMState::AddTransition(Transition transition, StateID target) {
-    if (transition != Transition::NullTransition && target != StateID::NullStateID) map.try_emplace(transition, target);
+    if (transition != Transition::NullTransition && target != StateID::NullStateID)
+        map.try_emplace(transition, target);
 }
 
 void FSMState::DeleteTransition(Transition transition) {
     if (transition == Transition::NullTransition) {
         Log::Error("FSMState ERROR: NullTransition is not allowed");
     } else if (map.erase(transition) == 0) {
-        Log::Error("FSMState ERROR: Transition {} passed to {} was not on the state's transition list", NameOf(transition), NameOf(stateID));
+        Log::Error("FSMState ERROR: Transition {} passed to {} was not on the state's transition list",
+                   NameOf(transition), NameOf(stateID));
     }
 }
 
@@ -45,7 +47,8 @@ void FSMSystem::SwitchTransition(Transition transition) {
     if (transition == Transition::NullTransition) return Log::Error("FSM ERROR: Transition 为空");
     const StateID target = currentState ? currentState->GetStateID(transition) : StateID::NullStateID;
     if (target == StateID::NullStateID) {
-        return Log::Error("FSM ERROR: State {} does not have a target state  for transition {}", NameOf(currentStateID), NameOf(transition));
+        return Log::Error("FSM ERROR: State {} does not have a target state  for transition {}",
+                          NameOf(currentStateID), NameOf(transition));
     }
     currentStateID = target;
     if (const auto next = Find(target)) {

@@ -84,7 +84,9 @@ void NpcControl::OnFixedStep() {
 
 void BuildPatrolScene(SceneObject& scene) {
     const Vec3 in_the_way{7, 0, -6}, far_away{0, 0, 24};
-    const ui::Builder canvas = SetUpDevScene(scene, {"巡逻与追逐", "挡住守卫的去路，它就会追过来", {0, 42, -44}, {0, 0, 0}, false}).canvas;
+    const ui::Builder canvas =
+        SetUpDevScene(scene, {"巡逻与追逐", "挡住守卫的去路，它就会追过来", {0, 42, -44}, {0, 0, 0}, false})
+            .canvas;
     art::PlankFloor({36, 64}, 2).Place(scene, "Floor");
 
     SceneObject& player = AddWalker(scene, "Player", far_away, 0);

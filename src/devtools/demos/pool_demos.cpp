@@ -24,7 +24,9 @@ Color RandomColor() {
 
 // The pools put everything at the origin, so the objects float apart by themselves.
 class Drift : public Component {
-    void OnEnable() override { velocity_ = {Random::Range(-0.7f, 0.7f), Random::Range(0.6f, 1.4f), Random::Range(-0.7f, 0.7f)}; }
+    void OnEnable() override {
+        velocity_ = {Random::Range(-0.7f, 0.7f), Random::Range(0.6f, 1.4f), Random::Range(-0.7f, 0.7f)};
+    }
     void OnFrame() override {
         velocity_ *= 1 - 0.5f * GameTime::Delta();
         Object().SetPosition(Object().Position() + velocity_ * GameTime::Delta());
@@ -35,7 +37,8 @@ class Drift : public Component {
 };
 
 void BuildCube(SceneObject& cube) {
-    cube.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(0.3f), 0.04f)), art::MaterialOf(art::Finish::Lacquer)->Copy());
+    cube.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(0.3f), 0.04f)),
+                           art::MaterialOf(art::Finish::Lacquer)->Copy());
     cube.Add<Drift>();
 }
 
@@ -78,16 +81,19 @@ void ItemPoolTest::OnFrame() {
     GoParent->SetActive(!GoParent->IsActive());
     for (const auto& item : std::exchange(tempList, {})) pools.RemoveObject(kItemPool, *item);
     if (!GoParent->IsActive()) return;
-    for (int i = 0; i < 100; ++i) tempList.emplace_back(pools.GetObject(kItemPool))->SetParent(GoParent.Get());
+    for (int i = 0; i < 100; ++i)
+        tempList.emplace_back(pools.GetObject(kItemPool))->SetParent(GoParent.Get());
 }
 
 void BuildPoolScene(SceneObject& scene) {
-    AddReadout(SetUpDevScene(scene, {"对象池", "每点一下取出一块，两秒后自动归还"}).canvas, [] { return DescribePool(kCubePool); });
+    AddReadout(SetUpDevScene(scene, {"对象池", "每点一下取出一块，两秒后自动归还"}).canvas,
+               [] { return DescribePool(kCubePool); });
     scene.AddChild("PoolDemo").Add<PoolDemo>().prefab = {"Cube", BuildCube};
 }
 
 void BuildItemPoolScene(SceneObject& scene) {
-    AddReadout(SetUpDevScene(scene, {"批量取还", "按空格键取出一百枚，再按一次全部归还"}).canvas, [] { return DescribePool(kItemPool); });
+    AddReadout(SetUpDevScene(scene, {"批量取还", "按空格键取出一百枚，再按一次全部归还"}).canvas,
+               [] { return DescribePool(kItemPool); });
     auto& test = scene.AddChild("ItemPoolTest").Add<ItemPoolTest>();
     test.prefab = {"Coin", BuildCoin};
     test.GoParent = scene.AddChild("GoParent");

@@ -4,10 +4,10 @@
 #include "engine/core/game_time.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/immediate.h"
 #include "framework/core/wait_time_manager.h"
 #include "framework/dialogs/dialog_control.h"
-#include "engine/resources/resources.h"
 #include "framework/views/screen.h"
 #include "making/gyro/generate_gyro.h"
 #include "making/gyro/gyro_utility.h"
@@ -32,7 +32,8 @@ class LoadTest : public Component {
             CustomDialogDifine::SetInfo("确定销毁陀螺?", "提示", DialogResult::ConfirmAndCancel);
             DialogControl::Instance().ShowDialog();
         }
-        if (Input::KeyWentDown(Key{'s'})) UIManager::Instance().Open(ResPath::COMMON_UI_RES, UIViewName::UI_AWARD_DISPLAY_VIEW);
+        if (Input::KeyWentDown(Key{'s'}))
+            UIManager::Instance().Open(ResPath::COMMON_UI_RES, UIViewName::UI_AWARD_DISPLAY_VIEW);
     }
 };
 
@@ -41,7 +42,8 @@ public:
     // Null without a shader, which lets the picture pass untouched.
     std::shared_ptr<Material> material() {
         if (!shaderToy) return nullptr;
-        if (!shaderToyMaterial || shaderToyMaterial->shader != shaderToy) shaderToyMaterial = Material::Create(shaderToy->Name());
+        if (!shaderToyMaterial || shaderToyMaterial->shader != shaderToy)
+            shaderToyMaterial = Material::Create(shaderToy->Name());
         return shaderToyMaterial;
     }
 
@@ -118,7 +120,9 @@ void BuildCameraEffectScene(SceneObject& scene) {
 }
 
 void BuildScoringScene(SceneObject& scene) {
-    const ui::Builder canvas = SetUpDevScene(scene, {"轮廓评分", "两份轮廓文件的相似度在左上角", {0, 1.3f, -4.4f}, {0, 0.7f, 0}}).canvas;
+    const ui::Builder canvas =
+        SetUpDevScene(scene, {"轮廓评分", "两份轮廓文件的相似度在左上角", {0, 1.3f, -4.4f}, {0, 0.7f, 0}})
+            .canvas;
     auto& scoring = scene.AddChild("test").Add<test>();
     scoring.Image1 = canvas.Group("Image1", ui::Center(-180, 220, 340, 85)).Add<ui::RawImage>();
     scoring.Image2 = canvas.Group("Image2", ui::Center(180, 220, 340, 85)).Add<ui::RawImage>();

@@ -20,7 +20,8 @@ inline std::string ExtensionStuInfo(const Student& student) {
     return student.StuInfo();
 }
 
-inline std::string ExtensionGetStuInfo(const Student& student, const std::string& name, const std::string& number) {
+inline std::string ExtensionGetStuInfo(const Student& student, const std::string& name,
+                                       const std::string& number) {
     return student.getStuInfo(name, number) + "\n读取完毕";
 }
 

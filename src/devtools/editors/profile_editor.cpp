@@ -22,7 +22,8 @@ void ProfileEditor::Load(const std::string& comJson) {
     GyroCom->CreateGyroByJson(comJson);
     const auto& rings = GyroCom->GenerateInfo.rings;
     GyroInfo = {};
-    for (std::size_t i = 0; i < std::min(rings.size(), GyroInfo.size()); ++i) GyroInfo[i] = {rings[i].height, rings[i].radius};
+    for (std::size_t i = 0; i < std::min(rings.size(), GyroInfo.size()); ++i)
+        GyroInfo[i] = {rings[i].height, rings[i].radius};
     createImage();
 }
 
@@ -35,7 +36,8 @@ void ProfileEditor::WriteBack() {
     auto& rings = GyroCom->GenerateInfo.rings;
     rings.clear();
     for (const HeightAndRadius& row : GyroInfo) {
-        if (std::ranges::count(rings, row.Height, &PartProfile::Ring::height) == 0) rings.push_back({row.Height, row.Radius});
+        if (std::ranges::count(rings, row.Height, &PartProfile::Ring::height) == 0)
+            rings.push_back({row.Height, row.Radius});
     }
     GyroCom->CreateByInfo();
     createImage();
@@ -64,7 +66,8 @@ void ProfileEditor::createImage() {
 
 void ProfileEditor::CreateImageOrder() {
     Log::Info("Btn onclick createImage");
-    Show(Utility::GyroUtility::ToTexture(Utility::GyroUtility::CreateTextureMatEx(w, h, GyroCom->GenerateInfo)));
+    Show(Utility::GyroUtility::ToTexture(
+        Utility::GyroUtility::CreateTextureMatEx(w, h, GyroCom->GenerateInfo)));
 }
 
 // The widget has the picture's own size, and the scene scales it down to fit.

@@ -41,9 +41,12 @@ void AddExhibits(SceneObject& scene) {
 }
 
 void BuildSkinGrid(const ui::Builder& panel) {
-    ui::List& list = panel.Well("Well", ui::Fill{20, 20, 300, 20}).ScrollGrid("Skins", ui::Inset(4), {.columns = 4});
+    ui::List& list =
+        panel.Well("Well", ui::Fill{20, 20, 300, 20}).ScrollGrid("Skins", ui::Inset(4), {.columns = 4});
     ui::Builder(list).Exclusive();
-    list.Cell("Cell", [](ui::Builder& cell) { cell.Choice("Choice", ui::Fill{}, [](ui::Builder& face) { face.ModelSlot("Slot", ui::Inset(14)); }); });
+    list.Cell("Cell", [](ui::Builder& cell) {
+        cell.Choice("Choice", ui::Fill{}, [](ui::Builder& face) { face.ModelSlot("Slot", ui::Inset(14)); });
+    });
     for (const std::string& skin : Resources::Names<Material>(art::kSkinFolder)) {
         SceneObject& cell = list.AddCell();
         cell.SetName(skin);
@@ -52,14 +55,18 @@ void BuildSkinGrid(const ui::Builder& panel) {
 }
 
 void BuildControls(const ui::Builder& panel, ui::Text& echo) {
-    panel.Label("Rich", "<b>旋</b>木成器，<color=#ffd873>一刀一圈</color>，<color=#35c2a0>转</color>而不倒", ui::TopBand(20, 44, 24), theme::kBody.Sized(30));
-    panel.Input("NameField", "给陀螺起个名字", ui::TopLeft(28, 80, 400, 84), 20).changed.Add([&echo](const std::string& name) { echo.SetLiteral(name); });
+    panel.Label("Rich", "<b>旋</b>木成器，<color=#ffd873>一刀一圈</color>，<color=#35c2a0>转</color>而不倒",
+                ui::TopBand(20, 44, 24), theme::kBody.Sized(30));
+    panel.Input("NameField", "给陀螺起个名字", ui::TopLeft(28, 80, 400, 84), 20)
+        .changed.Add([&echo](const std::string& name) { echo.SetLiteral(name); });
     panel.Check("Shake", "雕刻震动", ui::TopRight(8, 94, 240, 56)).SetOn(true);
     panel.Label("SizeName", "大小", ui::TopLeft(28, 172, 70, 56));
-    panel.Slider("Size", ui::TopLeft(116, 172, 410, 56), {.max = 100, .value = 30, .whole_numbers = true}).changed.Add([&echo](float size) { echo.SetText(fmt::format("大小 {}", size)); });
+    panel.Slider("Size", ui::TopLeft(116, 172, 410, 56), {.max = 100, .value = 30, .whole_numbers = true})
+        .changed.Add([&echo](float size) { echo.SetText(fmt::format("大小 {}", size)); });
     panel.Switch("Sound", ui::TopRight(32, 172));
     panel.TabRow("Filters", ui::TopBand(236, 56, 24), [](ui::Builder& row) {
-        for (const char* name : {"木", "石", "金", "玉"}) row.Chip(name, name).SetOn(name == std::string_view("木"));
+        for (const char* name : {"木", "石", "金", "玉"})
+            row.Chip(name, name).SetOn(name == std::string_view("木"));
     });
 }
 
@@ -75,11 +82,14 @@ void BuildShowcaseScene(SceneObject& scene) {
         BuildControls(panel, echo);
         BuildSkinGrid(panel);
     });
-    canvas.Row("Actions", ui::BottomBand(theme::kMargin, theme::kButtonHeight, theme::kMargin), {.share = true}, [&](ui::Builder& row) {
-        row.Button("Locked", "销毁", ui::Center, ui::Tone::Quiet).SetInteractable(false);
-        row.Button("Recycle", "回炉", ui::Center, ui::Tone::Secondary, "video");
-        row.Button("Confirm", "确定", ui::Center, ui::Tone::Primary).clicked.Add([&echo] { echo.SetText("已确定"); });
-    });
+    canvas.Row("Actions", ui::BottomBand(theme::kMargin, theme::kButtonHeight, theme::kMargin),
+               {.share = true}, [&](ui::Builder& row) {
+                   row.Button("Locked", "销毁", ui::Center, ui::Tone::Quiet).SetInteractable(false);
+                   row.Button("Recycle", "回炉", ui::Center, ui::Tone::Secondary, "video");
+                   row.Button("Confirm", "确定", ui::Center, ui::Tone::Primary).clicked.Add([&echo] {
+                       echo.SetText("已确定");
+                   });
+               });
 }
 
 void BuildSkinSheetScene(SceneObject& scene) {

@@ -57,7 +57,8 @@ void AddLayer(VertexBuilder& mesh, const Box2& box, const Corner& corner, Color 
 
 int RadiusInPixels(const VertexBuilder& mesh, const Box2& box, float radius) {
     const float largest = std::min(box.Size().x, box.Size().y) / 2;
-    return std::max(1, int(std::min(radius, largest) * mesh.pixels_per_unit + 0.01f));
+    // With less than two, the corner's innermost pixels, which fill the shape, would not be solid.
+    return std::max(2, int(std::min(radius, largest) * mesh.pixels_per_unit + 0.01f));
 }
 
 void AddGloss(VertexBuilder& mesh, const Box2& box, const ShapeStyle& style, Color tint) {

@@ -56,11 +56,11 @@ vec3 ShadeGlossy(vec3 color, vec3 normal, float gloss, float metal) {
     vec3 view = normalize(ToEye());
     float edge = 1.0 - clamp(dot(normal, view), 0.0, 1.0);
     edge *= edge * edge;
-    vec3 mirror = mix(vec3(0.02 + 0.08 * gloss) + albedo * 0.2, albedo * 1.15, metal) + edge * gloss * 0.4;
+    vec3 mirror = mix(vec3(0.02 + 0.08 * gloss) + albedo * 0.2, albedo * 1.5 + 0.03, metal) + edge * gloss * 0.16;
     float glint = max(dot(normal, normalize(view + u_key_from)), 0.0);
     glint = pow(glint, 14.0 + 110.0 * gloss) * gloss * gloss;
-    return albedo * DiffuseLight(normal) * (0.9 - 0.68 * metal) + mirror * ReflectedLight(normal, view, gloss) +
-           u_key * glint * 0.7 + u_rim * (edge * 0.55 * max(dot(normal, u_rim_from), 0.0));
+    return albedo * DiffuseLight(normal) * (0.92 - 0.74 * metal) + mirror * ReflectedLight(normal, view, gloss) +
+           u_key * glint * 0.7 + u_rim * (edge * 0.4 * max(dot(normal, u_rim_from), 0.0));
 }
 
 void OutputLit(vec3 light) {

@@ -99,6 +99,11 @@ ui::Button& Builder::Header(std::string title, std::string return_button) const 
 }
 
 Text& Builder::Title(std::string title) const {
+    // Keeps the title readable over a bright scene.
+    Box("Dusk", TopBand(0, 1.5f * theme::kHeaderHeight, -8),
+        {.top = theme::kInk.WithAlpha(0.85f), .bottom = theme::kInk.WithAlpha(0)})
+        .Object()
+        .SetSiblingIndex(0);
     return AddTitle(*this, std::move(title), TopBand(0, theme::kHeaderHeight), theme::kTitle);
 }
 

@@ -123,13 +123,13 @@ Model MoonWindow() {
                    {.at = at - kForward * 0.015f, .scale = random.Range(0.007f, 0.014f)});
     }
     const Vec3 moon(0.3f, 0.34f, -0.02f);
-    window.Add(disc, Lit(0xfff2cc), {.at = moon, .scale = 0.27f});
+    window.Add(disc, Lit(0xf6e2a8), {.at = moon, .scale = 0.27f});
     for (const Vec3 crater :
          {Vec3(-0.08f, 0.08f, 0.06f), Vec3(0.1f, -0.03f, 0.04f), Vec3(-0.03f, -0.13f, 0.03f)}) {
-        window.Add(disc, Lit(0xf0dfb2), {.at = moon + Vec3(crater.x, crater.y, -0.004f), .scale = crater.z});
+        window.Add(disc, Lit(0xe6cd8e), {.at = moon + Vec3(crater.x, crater.y, -0.004f), .scale = crater.z});
     }
     const Vec3 upright(90, 0, 0);
-    return window.Halo(moon - kForward * 0.3f, 0.75f, Color::Hex(0xbfd8e8, 0.4f))
+    return window.Halo(moon - kForward * 0.3f, 0.75f, Color::Hex(0x9cc4e0, 0.16f))
         .Add(Hills(-0.1f, 2.2f), Lit(0x2b6485), {.at = {0, 0, -0.03f}})
         .Add(DistantPagoda(), {.at = {-0.42f, -0.24f, -0.035f}})
         .Add(Hills(-0.36f, 3.4f), Lit(0x173e58), {.at = {0, 0, -0.045f}})

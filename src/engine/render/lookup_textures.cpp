@@ -41,7 +41,7 @@ void UploadSurroundings() {
             (Vec2(i % kSurroundingsSize, i / kSurroundingsSize) + 0.5f) * (2.0f / kSurroundingsSize) - 1.0f;
         const Vec3 normal = glm::normalize(Vec3(spot, std::sqrt(std::max(0.0f, 1 - glm::dot(spot, spot)))));
         const Vec3 toward = glm::reflect(-kForward, normal);
-        const Vec2 sharp = RoomLight(toward, 0.08f), blurred = RoomLight(toward, 0.6f);
+        const Vec2 sharp = RoomLight(toward, 0.08f), blurred = RoomLight(toward, 0.36f);
         ball.push_back(ToPixel({sharp.x, sharp.y, blurred.x, blurred.y}));
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSurroundingsSize, kSurroundingsSize, 0, GL_RGBA,

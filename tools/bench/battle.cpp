@@ -1,4 +1,4 @@
-#include "bench/figures.h"
+#include "bench/measurements.h"
 #include "data/client/server_data_manager.h"
 #include "data/sync/user_data_manager.h"
 #include "data/sync/user_temp_info.h"
@@ -52,15 +52,29 @@ std::shared_ptr<UserGyroInfo> RandomGyro(RarityType rarity) {
     return Sparring::MakeGyro(designs, skins, kCompletion);
 }
 
-// Each figure is that of the rarity which does worst in it.
-struct Balance {
-    double median_seconds = 0;
-    double contacts = 1e9;
-    double fallout_percent = 0;
-    double longest_seconds = 0;
-};
+void Await(Driver& game, Task task) {
+    const TaskHandle running = WaitTimeManager::StartCoroutine(std::move(task));
+    game.Until("the server's reply", [&] { return !running.IsRunning(); });
+}
 
-Balance MeasureBalance(const DriverOptions& options) {
+}  // namespace
+
+FrameTimes TimeBrawls(DriverOptions options) {
+    Driver game(InTheArena(options));
+    const auto team = [] {
+        return Sparring::LineUp{RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B),
+                                RandomGyro(RarityType::Grade_B)};
+    };
+    FrameTimes times;
+    for (int brawl = 0; brawl < 2; ++brawl) {
+        Sparring::Prepare(game, team(), team());
+        Sparring::Launch(game, RandomLaunch());
+        while (GameRoot::Instance().GameState() == AllEnum::GameStates::Battle) times.Add(game);
+    }
+    return times;
+}
+
+Balance MeasureBalance(DriverOptions options) {
     Driver game(InTheArena(options));
     int contacts = 0, fallouts = 0;
     const Log::Subscription counter([&](Log::Level, std::string_view line) {
@@ -93,51 +107,6 @@ Balance MeasureBalance(const DriverOptions& options) {
     worst.median_seconds =
         std::ranges::max(medians, {}, [](double median) { return std::abs(median - kIdealSeconds); });
     return worst;
-}
-
-// The four figures come from the same battles.
-const Balance& BalanceOf(const DriverOptions& options) {
-    static const Balance balance = MeasureBalance(options);
-    return balance;
-}
-
-void Await(Driver& game, Task task) {
-    const TaskHandle running = WaitTimeManager::StartCoroutine(std::move(task));
-    game.Until("the server's reply", [&] { return !running.IsRunning(); });
-}
-
-}  // namespace
-
-double BrawlLogicMs(DriverOptions options) {
-    Driver game(InTheArena(options));
-    const auto team = [] {
-        return Sparring::LineUp{RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B),
-                                RandomGyro(RarityType::Grade_B)};
-    };
-    std::vector<double> frames;
-    for (int brawl = 0; brawl < 10; ++brawl) {
-        Sparring::Prepare(game, team(), team());
-        Sparring::Launch(game, RandomLaunch());
-        while (GameRoot::Instance().GameState() == AllEnum::GameStates::Battle)
-            frames.push_back(Milliseconds([&] { game.Frames(); }));
-    }
-    return Percentile(frames, 95);
-}
-
-double BattleMedianSeconds(DriverOptions options) {
-    return BalanceOf(options).median_seconds;
-}
-
-double BattleContacts(DriverOptions options) {
-    return BalanceOf(options).contacts;
-}
-
-double BattleFalloutPercent(DriverOptions options) {
-    return BalanceOf(options).fallout_percent;
-}
-
-double BattleLongestSeconds(DriverOptions options) {
-    return BalanceOf(options).longest_seconds;
 }
 
 double FirstWinPercent(DriverOptions options) {

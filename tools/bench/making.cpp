@@ -1,4 +1,4 @@
-#include "bench/figures.h"
+#include "bench/measurements.h"
 #include "data/sync/user_data_manager.h"
 #include "data/tables/static_data_root.h"
 #include "drive/carver.h"
@@ -30,7 +30,7 @@ double ScoreSpeedup(DriverOptions options) {
 }
 
 // The tallest blade is pushed slowly from the blank's surface to near its axis.
-double CarveLogicMs(DriverOptions options) {
+FrameTimes TimeCarving(DriverOptions options) {
     constexpr int kFrames = 480;
     options.game.scene = SceneNameDefine::GenerateScene;
     options.frame_rate = 60;
@@ -45,13 +45,13 @@ double CarveLogicMs(DriverOptions options) {
 
     const Vec2 start(40, 1200);
     game.Press(start);
-    std::vector<double> frame_ms;
+    FrameTimes times;
     for (int frame = 1; frame <= kFrames; ++frame) {
         Input::Push(Input::PointerMove{start + Vec2(1000.0f * static_cast<float>(frame) / kFrames, 0)});
-        frame_ms.push_back(Milliseconds([&] { game.GetEngine().Step(1.0f / 60); }));
+        times.Add(game);
     }
     if (game.Logged("is true") == 0) throw std::runtime_error("the blade never cut");
-    return Percentile(frame_ms, 95);
+    return times;
 }
 
 }  // namespace spinwright::bench

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <vector>
+
+#include "drive/driver.h"
+
+// What the figures of main.cpp are taken from. The options start the game in a fresh data folder, in a
+// window of 540x960.
+namespace spinwright::bench {
+
+// Frames at 60 a second, each timed without its drawing and with it.
+struct FrameTimes {
+    // Plays, draws and finishes one frame.
+    void Add(Driver& game);
+
+    std::vector<double> logic_ms, whole_ms;
+    int most_draw_calls = 0;
+};
+
+FrameTimes TimeHub(DriverOptions options);
+FrameTimes TimeCarving(DriverOptions options);
+FrameTimes TimeBrawls(DriverOptions options);
+FrameTimes TimeCatalogue(DriverOptions options);
+
+// Sixty scene switches, drawn, by a player who owns everything.
+struct Tour {
+    double longest_frame_ms = 0;
+    double peak_memory_mb = 0;
+    double memory_growth_percent = 0;
+};
+Tour MakeTour(DriverOptions options);
+
+// Ladder battles between equals. Each figure is that of the rarity which does worst in it.
+struct Balance {
+    double median_seconds = 0;
+    double contacts = 1e9;
+    double fallout_percent = 0;
+    double longest_seconds = 0;
+};
+Balance MeasureBalance(DriverOptions options);
+double FirstWinPercent(DriverOptions options);
+
+double ScoreSpeedup(DriverOptions options);
+
+// Starts this program again with kFirstFrameOption, and no shader cache, to run DrawFirstFrame.
+double StartMs(DriverOptions options);
+inline constexpr const char* kFirstFrameOption = "--first-frame";
+void DrawFirstFrame(DriverOptions options);
+
+// How long the action takes by the wall clock.
+inline double Milliseconds(const std::function<void()>& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The sample that this percentage of the samples do not exceed.
+inline double Percentile(std::vector<double> samples, double percent) {
+    std::ranges::sort(samples);
+    return samples.at(
+        static_cast<std::size_t>(std::ceil(percent / 100 * static_cast<double>(samples.size()))) - 1);
+}
+
+}  // namespace spinwright::bench

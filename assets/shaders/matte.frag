@@ -7,5 +7,5 @@ in vec2 v_uv;
 
 void main() {
     vec3 color = v_color.rgb * texture(u_texture, v_uv).rgb;
-    OutputLit(color * color * DiffuseLight(v_normal));
+    OutputLit(color * color * v_diffuse);
 }

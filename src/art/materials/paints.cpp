@@ -50,8 +50,8 @@ std::shared_ptr<Texture> Tile(int size, float (*brightness)(const TilingNoise&, 
     return Texture::Painted(size, size, paint, {.mipmaps = true, .repeat = true});
 }
 
-std::shared_ptr<Material> Matte(std::shared_ptr<Texture> texture) {
-    auto material = Material::Create("matte");
+std::shared_ptr<Material> Matte(std::shared_ptr<Texture> texture, const char* shader = "matte") {
+    auto material = Material::Create(shader);
     material->texture = std::move(texture);
     return material;
 }
@@ -76,6 +76,7 @@ std::shared_ptr<Material> BlobShadow() {
 std::shared_ptr<Material> Make(Finish finish) {
     switch (finish) {
         case Finish::Timber: return Matte(Tile(256, Grain));
+        case Finish::Boards: return Matte(MaterialOf(Finish::Timber)->texture, "boards");
         case Finish::Cloth: return Matte(Tile(128, Weave));
         case Finish::Stone: return Matte(Tile(128, Mottle));
         case Finish::Varnish: return Glossy(MaterialOf(Finish::Timber)->texture, 0.5f, 0);

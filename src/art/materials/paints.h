@@ -7,6 +7,8 @@ namespace spinwright::art {
 // The kinds of surface that scenery has. Each is one shared material, coloured by the vertices.
 enum class Finish {
     Timber,
+    // Only for the meshes of art/models/room.cpp, which say where their joints are.
+    Boards,
     Cloth,
     Stone,
     Varnish,

@@ -7,21 +7,25 @@ namespace {
 
 constexpr float kWainscotHeight = 1.15f;
 
-// A board in the xy plane with its grain along y. Its edges darken into the joints, which costs far
-// less than real gaps.
+// A board in the xy plane with its grain along y, in pieces short enough to catch a lamp's light.
 Mesh Board(Vec2 size) {
-    const float edge = size.x / 2, inner = edge - 0.022f;
+    const int pieces = static_cast<int>(std::ceil(size.y / 1.2f));
     Mesh board;
-    for (const float x : {-edge, -inner, inner, edge}) {
-        for (const float y : {-size.y / 2, size.y / 2}) {
-            board.positions.emplace_back(x, y, 0);
+    for (int piece = 0; piece <= pieces; ++piece) {
+        for (const float across : {0.0f, 1.0f}) {
+            const Vec2 at = (Vec2(across, 1.0f * piece / pieces) - 0.5f) * size;
+            board.positions.emplace_back(at, 0);
             board.normals.push_back(-kForward);
-            board.uvs.emplace_back(y * 0.25f, x * 0.55f);
-            board.colors.push_back(std::abs(x) == edge ? Color::Hex(0x555555) : kWhite);
+            board.uvs.emplace_back(at.y * 0.25f, at.x * 0.55f);
+            board.colors.push_back(kWhite.WithAlpha(across));
         }
+        if (piece > 0) board.AddQuad(2 * piece - 2, 2 * piece, 2 * piece + 1, 2 * piece - 1);
     }
-    for (const int i : {0, 2, 4}) board.AddQuad(i, i + 1, i + 3, i + 2);
     return board;
+}
+
+constexpr Paint Jointed(Paint timber) {
+    return {Finish::Boards, timber.color};
 }
 
 constexpr Paint Lit(std::uint32_t rgb) {
@@ -75,7 +79,7 @@ Model PlankFloor(Vec2 size, float board_width) {
     for (int row = 0; row < rows; ++row) {
         for (float start = 0; start < size.y;) {
             const float end = std::min(size.y, start + random.Range(4.0f, 12.0f) * board_width);
-            floor.Add(Board({width, end - start}), paint::kPlanks.Shaded(random.Range(0.84f, 1.08f)),
+            floor.Add(Board({width, end - start}), Jointed(paint::kPlanks).Shaded(random.Range(0.84f, 1.08f)),
                       {.at = {(row + 0.5f) * width - size.x / 2, 0, (start + end - size.y) / 2},
                        .turn = {90, 0, 0}});
             start = end;
@@ -93,9 +97,9 @@ Model PanelledWall(float width, float height) {
     const Mesh panel = Graded(Board({step, kWainscotHeight}), -0.6f, Color::Hex(0x808080), 0.6f, kWhite);
     for (int i = 0; i < boards; ++i) {
         const float x = (i + 0.5f) * step - width / 2;
-        wall.Add(board, paint::kPanel.Shaded(random.Range(0.9f, 1.05f)),
+        wall.Add(board, Jointed(paint::kPanel).Shaded(random.Range(0.9f, 1.05f)),
                  {.at = {x, kWainscotHeight + upper / 2, 0}});
-        wall.Add(panel, paint::kBeam.Shaded(random.Range(0.85f, 1.0f)), {.at = {x, kWainscotHeight / 2, 0}});
+        wall.Add(panel, Jointed(paint::kBeam).Shaded(random.Range(0.85f, 1.0f)), {.at = {x, kWainscotHeight / 2, 0}});
     }
     for (const float y : {0.07f, kWainscotHeight}) {
         wall.Add(RoundedBox({width, 0.14f, 0.12f}), paint::kBeam.Shaded(1.15f), {.at = {0, y, -0.04f}});
@@ -150,7 +154,10 @@ Model LatticeWindow(Vec2 size) {
             Vec3 bar(size + 0.1f, 0.07f), at(0, 0, -0.04f);
             bar[axis] = i % gaps == 0 ? 0.12f : 0.035f;
             at[axis] = size[axis] * i / gaps - half[axis];
-            window.Add(RoundedBox(bar, 0.008f), paint::kBeam, {.at = at});
+            // Only the frame is thick enough for its sides to show.
+            const Vec2 reach = Vec2(bar) / 2.0f;
+            const Mesh lath = Plate({-reach, {reach.x, -reach.y}, reach, {-reach.x, reach.y}});
+            window.Add(i % gaps == 0 ? RoundedBox(bar, 0.008f) : lath, paint::kBeam, {.at = at});
         }
     }
     return window;

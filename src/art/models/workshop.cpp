@@ -69,6 +69,7 @@ SceneObject& AddWorkshop(SceneObject& parent, const WorkshopOptions& options) {
     SceneObject& workshop = room.Place(parent, "Workshop", options.pose);
 
     LightRig light = options.light;
+    light.skyline = 90;
     for (const float side : {-1.0f, 1.0f}) {
         Model wing = Wing(side);
         if (options.furnished) wing.Add(WingFurniture(side), at_wall);

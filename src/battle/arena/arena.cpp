@@ -67,7 +67,7 @@ Model Dish() {
              paint::kRedLacquer.Shaded(0.8f))
         .Add(Lathe({{r + 1.6f, kGroundLevel}, {r + 1.5f, foot}, {r, foot}}, kSegments),
              paint::kStone.Shaded(0.75f));
-    const Mesh stud = Sphere(0.13f, 6);
+    const Mesh stud = Lathe({{0, -0.13f}, {0.13f, 0}, {0, 0.13f}}, 5);
     for (int degrees = 0; degrees < 360; degrees += 9) {
         dish.Add(stud, paint::kBrass, {.at = AngleAxis(degrees, kUp) * Vec3(0, foot + 0.85f, r + 0.75f)});
     }

@@ -21,32 +21,37 @@ Pose Around(float radius, float degrees, float scale = 1, float height = 0) {
     return {.at = AngleAxis(degrees, kUp) * Vec3(0, height, radius), .turn = {0, degrees, 0}, .scale = scale};
 }
 
-// Rings of flagstones, each darkening into its joints.
+// A flagstone between two radii and two bearings, less its joints.
+Mesh Flagstone(float inner, float outer, float from, float to) {
+    constexpr float kJoint = 0.035f;
+    const float margin = glm::degrees(kJoint / inner);
+    Mesh stone;
+    for (const float degrees : {from + margin, (from + to) / 2, to - margin}) {
+        for (const float radius : {inner + kJoint, outer - kJoint}) {
+            const Vec3 at = AngleAxis(degrees, kUp) * kForward * radius;
+            stone.positions.push_back(at);
+            stone.normals.push_back(kUp);
+            stone.uvs.push_back(Vec2(at.x, at.z) * 0.3f);
+        }
+    }
+    for (const int i : {0, 2}) stone.AddQuad(i, i + 1, i + 3, i + 2);
+    return stone;
+}
+
+// Nothing lies under it: the joints are the dark behind the scene.
 Model Paving() {
+    constexpr Paint kFlag{Finish::Stone, Color::Hex(0x7a6658)};
     RandomSource random(3);
-    Mesh stones;
+    Model paving;
     for (float inner = 8.8f, depth = 1.7f; inner < 44; inner += depth, depth *= 1.06f) {
         const int count = RoundToInt(kPi * inner / depth * 1.35f);
         const float start = random.Range(0.0f, 360.0f), step = 360.0f / count;
         for (int i = 0; i < count; ++i) {
-            const auto first = static_cast<std::uint32_t>(stones.positions.size());
-            const float shade = random.Range(0.72f, 1.0f), joint = 0.05f;
-            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-                const float radius = inner + Lerp(joint, depth - joint, corner.y);
-                const float margin = glm::degrees(joint / radius);
-                const Vec3 at = AngleAxis(start + i * step + Lerp(margin, step - margin, corner.x), kUp) *
-                                kForward * radius;
-                stones.positions.push_back(at);
-                stones.normals.push_back(kUp);
-                stones.uvs.push_back(Vec2(at.x, at.z) * 0.3f);
-                stones.colors.push_back({shade, shade, shade * random.Range(0.95f, 1.05f)});
-            }
-            for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) stones.triangles.push_back(first + corner);
+            paving.Add(Flagstone(inner, inner + depth, start + i * step, start + (i + 1) * step),
+                       kFlag.Shaded(random.Range(0.72f, 1.0f)));
         }
     }
-    Model paving;
-    return paving.Add(stones, {Finish::Stone, Color::Hex(0x7a6658)})
-        .Add(Lathe({{60, -0.05f}, {8, -0.05f}}), {Finish::Glow, Color::Hex(0x120e0e)});
+    return paving;
 }
 
 // Sweeps up at the eaves. Its ridge runs along x.
@@ -114,6 +119,7 @@ LightRig MarketLight() {
                    LanternLamp({6, 4, 15}, 13)};
     light.fog_start = 28;
     light.fog_end = 70;
+    light.skyline = -13;
     return light;
 }
 

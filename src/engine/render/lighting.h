@@ -37,6 +37,8 @@ struct LightRig {
     Color fog = kClear;
     float fog_start = 10;
     float fog_end = 40;
+    // The place hides the sky up to this many degrees above level, so a camera that looks no higher skips it.
+    float skyline = -90;
 };
 
 // Lights a place. A camera uses the nearest one, so a scene may hold several sets. Directions and

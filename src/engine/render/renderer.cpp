@@ -49,7 +49,8 @@ void RestoreFlatState() {
 bool DrawCamera(const Camera& camera, const Material* sky, bool is_last) {
     Frame& frame = PerRun<Frame>();
     const Viewpoint viewpoint = camera.View();
-    Pass pass(viewpoint, Lighting::At(viewpoint.position));
+    const LightRig light = Lighting::At(viewpoint.position);
+    Pass pass(viewpoint, light);
     for (Drawable* drawable : Instances<Drawable>::All()) {
         if (camera.Sees(drawable->Object().Layer())) pass.Add(*drawable);
     }
@@ -58,7 +59,8 @@ bool DrawCamera(const Camera& camera, const Material* sky, bool is_last) {
     if (pass.IsEmpty() && !camera.after_render && !(sky && is_last)) return false;
 
     if (!std::exchange(frame.depth_is_clear, false)) ClearDepth();
-    pass.Draw(sky);
+    const float highest_view = 90 - AngleBetween(viewpoint.forward, kUp) + camera.field_of_view / 2;
+    pass.Draw(highest_view > light.skyline ? sky : nullptr);
     if (camera.after_render) frame.target.Filter(*camera.after_render, camera.after_render_size);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "making/gyro/generate_gyro.h"
 
+#include "making/gyro/stand_ins.h"
+
 #include "engine/core/game_time.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/scene_object.h"
@@ -51,6 +53,7 @@ void GenerateGyro::CreateByInfo() {
     for (int ring = 0; ring <= layer; ++ring) radii.push_back(GenerateInfo.RadiusAt(RingHeight(ring)));
     _radius = std::max(_radius, std::ranges::max(radii));
     BuildMesh(radii);
+    Object().Require<MeshRenderer>().stand_ins = MakeStandIns(radii, Height);
 }
 
 void GenerateGyro::DecideCutCenter() {
@@ -85,6 +88,7 @@ void GenerateGyro::BuildMesh(const std::vector<float>& radii) {
     Capping(radii.back(), radii.front());
     ReBuildNormal();
     Object().Require<MeshRenderer>().mesh = mesh;
+    Object().Require<MeshRenderer>().stand_ins.clear();
     Object().SetLocalScale(1);
 }
 

@@ -99,7 +99,8 @@ Model PanelledWall(float width, float height) {
         const float x = (i + 0.5f) * step - width / 2;
         wall.Add(board, Jointed(paint::kPanel).Shaded(random.Range(0.9f, 1.05f)),
                  {.at = {x, kWainscotHeight + upper / 2, 0}});
-        wall.Add(panel, Jointed(paint::kBeam).Shaded(random.Range(0.85f, 1.0f)), {.at = {x, kWainscotHeight / 2, 0}});
+        wall.Add(panel, Jointed(paint::kBeam).Shaded(random.Range(0.85f, 1.0f)),
+                 {.at = {x, kWainscotHeight / 2, 0}});
     }
     for (const float y : {0.07f, kWainscotHeight}) {
         wall.Add(RoundedBox({width, 0.14f, 0.12f}), paint::kBeam.Shaded(1.15f), {.at = {0, y, -0.04f}});

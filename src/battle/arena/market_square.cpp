@@ -112,6 +112,30 @@ Model LanternPost(Paint banner) {
         .Add(Banner(1.7f, banner), {.at = {0, kPostHeight - 0.7f, -0.12f}, .scale = 1.6f});
 }
 
+// Each of these fills a quarter of the circle around that bearing.
+void AddHouses(SceneObject& square, float bearing) {
+    for (int i = 0; i < 5; ++i)
+        House(i).Place(square, "House", Around(kHouseRing, bearing + (i - 2) * 18, 1.2f));
+}
+
+void AddStalls(SceneObject& square, float bearing) {
+    Model stalls;
+    for (int i = 0; i < 4; ++i) stalls.Add(Stall(i), Around(17, (i - 1.5f) * 19));
+    stalls.Place(square, "Stalls", Around(0, bearing));
+}
+
+void AddLanterns(SceneObject& square, float bearing) {
+    const auto post_top = [](float side) { return Around(kPostRing, side * 30, 1, kPostHeight).at; };
+    Model lanterns = LanternString(post_top(-1), post_top(1), 7, 0.9f, 1);
+    for (const float side : {-1.0f, 1.0f}) {
+        lanterns
+            .Add(LanternPost(side < 0 ? paint::kBlueCloth.Shaded(1.6f) : paint::kRedCloth),
+                 Around(kPostRing, side * 30))
+            .Add(LanternString(post_top(side), Around(kHouseRing, side * 12, 1, 7.5f).at, 4, 0.7f, 0.9f));
+    }
+    lanterns.Place(square, "Lanterns", Around(0, bearing));
+}
+
 LightRig MarketLight() {
     LightRig light = NightLight();
     light.lamps = {{{-1.5f, 11, -2}, Color::Hex(0xffe9c8), 2.1f, 24},
@@ -130,21 +154,12 @@ void AddMarketSquare(SceneObject& scene) {
     square.Add<Lighting>(MarketLight());
     AddFireflies(square, {0, 4, 10}, {9, 3, 6});
 
-    // In three blocks, so that the two that the fight's camera does not see cost nothing. The near side
-    // stays open towards the stands.
+    // In pieces, so that those which the camera does not see cost nothing. The near side stays open
+    // towards the stands.
     for (const float block : {-90.0f, 0.0f, 90.0f}) {
-        Model street;
-        for (int i = 0; i < 5; ++i) street.Add(House(i), Around(kHouseRing, block + (i - 2) * 18, 1.2f));
-        for (int i = 0; i < 4; ++i) street.Add(Stall(i), Around(17, block + (i - 1.5f) * 19));
-        for (const float side : {-1.0f, 1.0f}) {
-            const Pose post = Around(kPostRing, block + side * 30);
-            street.Add(LanternPost(side < 0 ? paint::kBlueCloth.Shaded(1.6f) : paint::kRedCloth), post);
-            street.Add(LanternString(post.at + kUp * kPostHeight,
-                                     Around(kHouseRing, block + side * 12, 1, 7.5f).at, 4, 0.7f, 0.9f));
-        }
-        street.Add(LanternString(Around(kPostRing, block - 30, 1, kPostHeight).at,
-                                 Around(kPostRing, block + 30, 1, kPostHeight).at, 7, 0.9f, 1));
-        street.Place(square, "Street");
+        AddHouses(square, block);
+        AddStalls(square, block);
+        AddLanterns(square, block);
     }
 }
 

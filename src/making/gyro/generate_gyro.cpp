@@ -1,10 +1,9 @@
 #include "making/gyro/generate_gyro.h"
 
-#include "making/gyro/stand_ins.h"
-
 #include "engine/core/game_time.h"
 #include "engine/render/debug_lines.h"
 #include "engine/scene/scene_object.h"
+#include "making/gyro/stand_ins.h"
 #include "platform/files.h"
 
 namespace spinwright {

@@ -6,7 +6,8 @@ namespace spinwright {
 namespace {
 
 // Appends the points after `first` up to `last` that are needed to stay within the tolerance.
-void Simplify(const art::Outline& points, std::size_t first, std::size_t last, float tolerance, art::Outline& kept) {
+void Simplify(const art::Outline& points, std::size_t first, std::size_t last, float tolerance,
+              art::Outline& kept) {
     const Vec2 along = Normalized(points[last] - points[first]);
     std::size_t farthest = first;
     float worst = tolerance;
@@ -26,7 +27,8 @@ void Simplify(const art::Outline& points, std::size_t first, std::size_t last, f
 
 std::vector<MeshRenderer::StandIn> MakeStandIns(const std::vector<float>& radii, float ring_height) {
     art::Outline outline{{0, 0}};
-    for (float height = 0; const float radius : radii) outline.emplace_back(radius, std::exchange(height, height + ring_height));
+    for (float height = 0; const float radius : radii)
+        outline.emplace_back(radius, std::exchange(height, height + ring_height));
     outline.emplace_back(0, outline.back().y);
 
     std::vector<MeshRenderer::StandIn> stand_ins;

@@ -15,6 +15,7 @@
 #include "making/gyro/generate_manager.h"
 #include "making/gyro/gyro_res_manager.h"
 #include "making/register.h"
+#include "rewards/settlement/register.h"
 
 namespace spinwright {
 
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterData();
     RegisterMaking();
     RegisterBattle();
+    RegisterSettlement();
     RegisterHub();
     RegisterDevtools();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/arena/arena.h"
 #include "battle/battle_control.h"
+#include "battle/lineup/stands.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/shell/audio_manager.h"
 #include "framework/shell/scene_base.h"
@@ -34,7 +35,8 @@ private:
 }  // namespace
 
 void BuildBattleScene(SceneObject& scene) {
-    Camera& camera = AddSceneCamera(scene, "BattleCamera", {0, 3.5f, 14}, {0, 0.6f, 21}, 70);
+    Camera& camera = AddSceneCamera(scene, "BattleCamera", kStandsCenter + Vec3(0, 2.5f, -5.7f),
+                                    kStandsCenter + Vec3(0, 0.55f, 0), 70);
     auto& close_up = camera.Object().Add<CloseUpView>();
     close_up.distance = 2.8f;
     close_up.height = 1.9f;
@@ -45,6 +47,7 @@ void BuildBattleScene(SceneObject& scene) {
     control.mCamera = camera;
     control.mPlace = AddArena(scene);
     AddMarketSquare(scene);
+    AddStands(scene);
     scene.AddChild("BattleSceneManager").Add<BattleSceneManager>().BattleCamera = camera;
 }
 

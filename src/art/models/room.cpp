@@ -214,4 +214,17 @@ Model Rug(float radius) {
     return rug;
 }
 
+Model TiledRoof(float width, float depth) {
+    const float d = depth / 2;
+    const Outline section{{-d, 0.25f},       {-d * 0.8f, 0}, {d * 0.8f, 0},     {d, 0.25f},
+                          {d * 0.5f, 0.62f}, {0, 1.6f},      {-d * 0.5f, 0.62f}};
+    Model roof;
+    roof.Add(Extrude(section, width), {Finish::Stone, Color::Hex(0x34505f)}, {.turn = {0, 90, 0}})
+        .Add(RoundedBox({width + 0.4f, 0.22f, 0.25f}), paint::kBeam, {.at = {0, 1.62f, 0}});
+    const Mesh tile = Tube({{0, 0.3f, -d}, {0, 0.67f, -d * 0.5f}, {0, 1.62f, 0}}, 0.07f, 4);
+    for (float x = 0.25f - width / 2; x < width / 2; x += 0.5f)
+        roof.Add(tile, {Finish::Stone, Color::Hex(0x4a6b7c)}, {.at = {x, 0, 0}});
+    return roof;
+}
+
 }  // namespace spinwright::art

@@ -20,6 +20,9 @@ Model LatticeWindow(Vec2 size);
 // A swallow-tailed cloth with a top as its emblem, 0.6 wide, hanging from the origin.
 Model Banner(float length = 1.8f, Paint cloth = paint::kRedCloth);
 
+// Sweeps up at the eaves, and is 1.6 high. Its ridge runs along x.
+Model TiledRoof(float width, float depth);
+
 // A round mat with a woven border.
 Model Rug(float radius);
 

@@ -5,6 +5,7 @@
 #include "battle/simulation/area_trigger.h"
 #include "engine/physics/collider.h"
 #include "framework/constants/names.h"
+#include "making/gyro/side_colors.h"
 
 namespace spinwright {
 namespace {
@@ -115,7 +116,7 @@ void BuildAimArrow(SceneObject& arrow) {
 }
 
 void MarkLanding(SceneObject& gyro, AllEnum::GyroType side) {
-    const Color color = Color::Hex(side == AllEnum::GyroType::Player ? 0x35c8ff : 0xff5a36);
+    const Color color = side == AllEnum::GyroType::Player ? kPlayerColor : kEnemyColor;
     // High enough to clear the dish where it is steepest.
     const Vec3 lifted{0, 0.13f, 0};
     SceneObject& mark = Model()

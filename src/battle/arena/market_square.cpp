@@ -54,26 +54,12 @@ Model Paving() {
     return paving;
 }
 
-// Sweeps up at the eaves. Its ridge runs along x.
-Model Roof(float width, float depth) {
-    const float d = depth / 2;
-    const Outline section{{-d, 0.25f},       {-d * 0.8f, 0}, {d * 0.8f, 0},     {d, 0.25f},
-                          {d * 0.5f, 0.62f}, {0, 1.6f},      {-d * 0.5f, 0.62f}};
-    Model roof;
-    roof.Add(Extrude(section, width), {Finish::Stone, Color::Hex(0x34505f)}, {.turn = {0, 90, 0}})
-        .Add(RoundedBox({width + 0.4f, 0.22f, 0.25f}), paint::kBeam, {.at = {0, 1.62f, 0}});
-    const Mesh tile = Tube({{0, 0.3f, -d}, {0, 0.67f, -d * 0.5f}, {0, 1.62f, 0}}, 0.07f, 4);
-    for (float x = 0.25f - width / 2; x < width / 2; x += 0.5f)
-        roof.Add(tile, {Finish::Stone, Color::Hex(0x4a6b7c)}, {.at = {x, 0, 0}});
-    return roof;
-}
-
 // A shop front of two storeys, 6 wide, with its face at z = 0.
 Model House(int style) {
     Model house;
     house.Add(RoundedBox({6, 7, 3}), paint::kBeam.Shaded(0.8f), {.at = {0, 3.5f, 1.5f}})
-        .Add(Roof(6.3f, 3.4f), {.at = {0, 3, 0.2f}, .stretch = {1, 0.6f, 1}})
-        .Add(Roof(6.6f, 5.4f), {.at = {0, 6.6f + style % 2 * 0.4f, 1.4f}});
+        .Add(TiledRoof(6.3f, 3.4f), {.at = {0, 3, 0.2f}, .stretch = {1, 0.6f, 1}})
+        .Add(TiledRoof(6.6f, 5.4f), {.at = {0, 6.6f + style % 2 * 0.4f, 1.4f}});
     for (const float side : {-1.0f, 1.0f}) {
         house.Add(LatticeWindow({1.1f, 0.8f}), {.at = {side * 1.4f, 1.75f, 0}, .scale = 1.8f})
             .Add(LatticeWindow({0.8f, 0.55f}), {.at = {side * 1.4f, 5.2f, 0}, .scale = 2})

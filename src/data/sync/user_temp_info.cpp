@@ -94,8 +94,12 @@ Task UserTempInfo::FetchRank(std::string season) {
 }
 
 Task UserTempInfo::FetchBattleInfo() {
-    return ServerDataManager::GetBattleInfo(
-        UID, [this](const Json& info) { BattleInfo = ReadFigures(info).value_or(BattleInfo); });
+    return ServerDataManager::GetBattleInfo(UID, [this](const Json& info) {
+        const auto figures = ReadFigures(info);
+        if (!figures) return;
+        BattleInfo = *figures;
+        is_score_known = true;
+    });
 }
 
 Task UserTempInfo::FetchBattleRecords() {

@@ -73,6 +73,8 @@ public:
     // writing that key would overwrite something unseen.
     bool is_max_score_known = false;
     bool are_battle_records_known = false;
+    // Whether BattleInfo has arrived.
+    bool is_score_known = false;
 
 private:
     Task FetchProfile();

@@ -17,6 +17,7 @@
 #include "making/gyro/gyro_controller.h"
 #include "making/gyro/gyro_effect.h"
 #include "making/gyro/gyro_info.h"
+#include "making/gyro/side_colors.h"
 #include "making/gyro/tuning.h"
 
 namespace spinwright {
@@ -111,7 +112,7 @@ void BuildGyro(SceneObject& gyro) {
                                               .scale = 1.6f,
                                               .contrast = 1,
                                               .gloss = 0.2f});
-    effect.MopEffect = {art::TrailMaterial(Color::Hex(0x35c8ff)), art::TrailMaterial(Color::Hex(0xff5a36))};
+    effect.MopEffect = {art::TrailMaterial(kPlayerColor), art::TrailMaterial(kEnemyColor)};
     effect.TuoweiGo = gyro.AddChild("tuowei", {0, 0.25f, 0});
     effect.MopRenderer = effect.TuoweiGo->Add<TrailRenderer>(effect.MopEffect[0]);
     effect.MopRenderer->width = 0.5f;

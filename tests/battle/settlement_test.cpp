@@ -1,0 +1,137 @@
+#include "battle/battle_scene_test.h"
+#include "battle/battle_widgets.h"
+#include "framework/core/event_center.h"
+#include "framework/shell/k_scene_manager.h"
+#include "rewards/settlement/accounting_view.h"
+#include "support/faulty_proxy.h"
+
+namespace spinwright {
+namespace {
+
+using AllEnum::BattleType;
+using AllEnum::WinnerType;
+
+class SettlementTest : public BattleSceneTest {
+protected:
+    // Meets an opponent by taps, and goes straight to the settlement of that result.
+    void Settle(BattleType type, WinnerType winner) {
+        BattlePlayer::FindOpponent(*game, type);
+        SettleNow(winner);
+    }
+
+    void SettleNow(WinnerType winner) {
+        UIManager::Instance().CloseAllView(false);
+        GameData::BattleInfo->WinnerType = winner;
+        GameData::BattleInfo->Time = 8;
+        OpenBattleView(UIViewName::UI_ACCOUNTING_VIEW);
+        game->Wait(1);
+    }
+
+    std::size_t BoxesOnServer() const {
+        return OnServer<UserTreasureBoxInfos>("UserTreasureBoxInfo")->InfosList.size();
+    }
+};
+
+TEST_F(SettlementTest, TheTimeBonusFallsAtTenAndTwentySeconds) {
+    Start(kEmptyScene);
+    for (const auto& [seconds, least, most] :
+         {std::tuple(9, 100, 149), {10, 75, 99}, {19, 75, 99}, {20, 50, 74}}) {
+        std::vector<int> rolls(2000);
+        for (int& roll : rolls) roll = RollTimeBonus(seconds);
+        EXPECT_EQ(std::ranges::min(rolls), least) << seconds;
+        EXPECT_EQ(std::ranges::max(rolls), most) << seconds;
+    }
+}
+
+TEST_F(SettlementTest, ABrawlUploadsEveryWornGyroAndTheEmptiedStand) {
+    Gyro(3).SetDurability(3);
+    Enter();
+    Settle(BattleType::MultiplayerBattle, WinnerType::Enemy);
+    game->Until("检测到您的陀螺耐久度已经低于0");
+    game->Tap("DialogView/取消");
+    game->Wait(1.5f);
+    Picture("AccountingView_brawl_lost");
+    game->Tap("AccountingView/ReturnBtn");
+    Quit();
+
+    for (const int id : {1, 2}) {
+        EXPECT_THAT(OnServer<UserGyroInfo>(fmt::format("UserGyroInfo_{}", id))->Durability(),
+                    testing::AllOf(testing::Ge(93), testing::Le(97)));
+    }
+    EXPECT_EQ(OnServer<UserGyroInfo>("UserGyroInfo_3")->Durability(), 0);
+    const auto profile = OnServer<UserInfo>("UserInfo");
+    EXPECT_EQ(profile->GyroVice_1, 2);
+    EXPECT_EQ(profile->GyroVice_2, UserInfo::kNoGyro);
+    EXPECT_EQ(profile->MeleeDefeat, 1);
+}
+
+TEST_F(SettlementTest, QuittingAtTheSettlementStillEmptiesAWornStand) {
+    Gyro(1).SetDurability(1);
+    Enter();
+    Settle(BattleType::SingleBattle, WinnerType::Player);
+    game->Until("检测到您的出战陀螺耐久度已经低于0");
+    Quit();
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->GyroMain, UserInfo::kNoGyro);
+}
+
+TEST_F(SettlementTest, WhatCouldNotBeReadIsLeftAlone) {
+    player.Install(options.game.device.data_dir);
+    Start(kEmptyScene);
+    const std::string best_key = ServerKey::CurrentMaxScore();
+    auto everyone = Server().Opponents(SavedPlayer::kUid);
+    everyone.push_back(SavedPlayer::kUid);
+    const std::string history = R"({"InfosList":[{"E_Name":"旧对手"}]})";
+    for (const std::string& uid : everyone) {
+        Server().Set(uid, best_key, "2900");
+        Server().Set(uid, ServerKey::UserBattleRecordInfo, history);
+    }
+
+    FaultyProxy proxy;
+    proxy.Spoil("key=" + best_key, FaultyProxy::Fault::Fail);
+    proxy.Spoil("key=UserBattleRecordInfo&", FaultyProxy::Fault::Fail);
+    KSceneManager::Instance().LoadScene(SceneNameDefine::BattleScene);
+    BattlePlayer::FindOpponent(*game);
+    proxy.Heal();
+    SettleNow(WinnerType::Player);
+
+    const std::string enemy = GameData::MatchPlayerInfo->UID;
+    EXPECT_EQ(Server().Get(enemy, ServerKey::UserBattleRecordInfo), history);
+    EXPECT_EQ(Server().Get(enemy, best_key), "2900");
+    EXPECT_EQ(Server().Get(SavedPlayer::kUid, best_key), "2900");
+    EXPECT_EQ(OnServer<UserBattleRecordAllInfos>(ServerKey::UserBattleRecordInfo)->InfosList.back()->Winner,
+              1);
+}
+
+TEST_F(SettlementTest, AFailedScoreRequestKeepsTheRewardsAndRecordsNothing) {
+    Enter();
+    FaultyProxy proxy;
+    proxy.Spoil("battleResult.php", FaultyProxy::Fault::Fail);
+    Settle(BattleType::SingleBattle, WinnerType::Player);
+    EXPECT_GE(LocalProfile().CurGold(), 150);
+    EXPECT_EQ(LocalProfile().TreasureBoxAmount(), 1);
+    EXPECT_THAT(UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList, testing::IsEmpty());
+}
+
+TEST_F(SettlementTest, AVideoEarnsOneBoxAfterALossUntilTheShelfIsFull) {
+    for (int i = 1; i < GameData::TreasureBoxMaxCount; ++i) player.AddBox(1, *options.start_time);
+    Enter();
+    Settle(BattleType::SingleBattle, WinnerType::Enemy);
+    const int change = std::stoi(GameData::BattleInfo->ClearingScore);
+    EXPECT_TRUE(game->Sees(fmt::format("{}   -{}", player.standing.score - change, change)));
+    EXPECT_EQ(BoxesOnServer(), 49u);
+    game->Tap("LookAdBtn");
+    game->Tap("AdRewardBtn");
+    game->UntilGone("LookAdBtn");
+    EventCenter::Broadcast(EventCode::REWARDAD_GETBOX);
+    game->Until("你已经获得过一个宝箱了 !");
+    EXPECT_EQ(BoxesOnServer(), 50u);
+
+    game->Tap("AccountingView/ReturnBtn");
+    OpenBattleView(UIViewName::UI_READYPLAYVIEW_VIEW);
+    Settle(BattleType::SingleBattle, WinnerType::Player);
+    EXPECT_TRUE(game->Sees("宝箱获取失败，宝箱数量已达上限!"));
+    EXPECT_EQ(BoxesOnServer(), 50u);
+}
+
+}  // namespace
+}  // namespace spinwright

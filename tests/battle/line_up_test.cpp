@@ -1,5 +1,5 @@
-#include "battle/battle_scene_test.h"
 #include "framework/shell/guide.h"
+#include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 
 namespace spinwright {

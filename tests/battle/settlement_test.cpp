@@ -1,8 +1,8 @@
-#include "battle/battle_scene_test.h"
 #include "battle/battle_widgets.h"
 #include "framework/core/event_center.h"
 #include "framework/shell/k_scene_manager.h"
 #include "rewards/settlement/accounting_view.h"
+#include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 
 namespace spinwright {

@@ -30,8 +30,8 @@ T& Insert(InfoList<T>& list, std::shared_ptr<T> entry) {
 
 }  // namespace
 
-SavedPlayer::SavedPlayer() {
-    profile.SetDeviceID(kUid);
+SavedPlayer::SavedPlayer(const std::string& uid) : standing{uid} {
+    profile.SetDeviceID(uid);
     profile.NickName = "阿旋";
     profile.IsFirstLogin = profile.IsBeginnerGuidance = false;
     profile.CanOpenBoxAmount = 10;
@@ -102,13 +102,13 @@ void SavedPlayer::Install(const std::filesystem::path& data_dir) const {
 }
 
 void SavedPlayer::InstallOnServer(const std::filesystem::path& data_dir) const {
-    platform::SaveFile(data_dir / "device_id", kUid);
+    platform::SaveFile(data_dir / "device_id", standing.uid);
     server::PlayerDatabase server = ServerOf(data_dir);
     const auto set = [&](const std::string& key, const platform::Record& record) {
-        server.Set(kUid, key, platform::ToJson(record));
+        server.Set(standing.uid, key, platform::ToJson(record));
     };
     server.SetStanding(standing);
-    server.Set(kUid, Protocol::kMarkerKey, Protocol::Marker(kUid));
+    server.Set(standing.uid, Protocol::kMarkerKey, Protocol::Marker(standing.uid));
     set(ServerKey::UserInfo, profile);
     set("UserGyroInfo", ListInfos(gyros));
     set("UserGyroSkinInfo", skins);

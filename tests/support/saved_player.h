@@ -20,7 +20,8 @@ namespace spinwright {
 struct SavedPlayer {
     static constexpr const char* kUid = "12e4ab00112233445566778899aabbcc";
 
-    SavedPlayer();
+    SavedPlayer() : SavedPlayer(kUid) {}
+    explicit SavedPlayer(const std::string& uid);
 
     // A gyro with the next id, carved from one skin to the three designs from `up_design` on. The first
     // three go on the stands.
@@ -44,7 +45,7 @@ struct SavedPlayer {
     UserTreasureBoxInfos boxes;
     UserBattleRecordAllInfos battles;
     UserDefineInfo claims;
-    server::Standing standing{kUid};
+    server::Standing standing;
 };
 
 // The data folder's local server, to read or change, whether or not the game runs.

@@ -130,6 +130,8 @@ void BuildSelectGyroView(ui::Builder& screen) {
     auto& view = screen.Add<SelectGyroView>();
     screen.Exclusive();
     screen.Title("选择陀螺");
+    // Keeps the stands screen from being folded away under the picker.
+    screen.TapArea("HeaderGuard", ui::TopBand(0, theme::kHeaderHeight));
     const ui::Builder panel =
         screen.Panel("SelectGyroPanel",
                      {.anchor_min = {0, 0}, .anchor_max = {1, 0.5f}, .position = {0, -56}, .size = {8, -56}});

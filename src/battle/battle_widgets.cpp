@@ -1,9 +1,26 @@
 #include "battle/battle_widgets.h"
 
 #include "art/models/motion.h"
+#include "battle/battle_control.h"
 #include "making/gyro/generate_manager.h"
 
 namespace spinwright {
+namespace {
+
+// Spares the drawing of the scene while its object hides it.
+class SceneCover final : public Component {
+    void OnEnable() override {
+        camera_ = BattleControl::Instance().mCamera;
+        camera_->SetEnabled(false);
+    }
+    void OnDisable() override {
+        if (camera_) camera_->SetEnabled(true);
+    }
+
+    Ref<Camera> camera_;
+};
+
+}  // namespace
 
 void OpenBattleView(const char* name) {
     UIManager::Instance().Open(ResPath::BATTLE_UI_RES, name);
@@ -21,6 +38,7 @@ ui::ShapeStyle SideShape(Color side, float radius) {
 }
 
 void AddVersusBackdrop(const ui::Builder& screen) {
+    screen.Add<SceneCover>();
     screen.Backdrop().SetColor(theme::kInk);
     screen.Glow("EnemyGlow", ui::Top(160, -260, 1200, 1100), kEnemyColor.WithAlpha(0.34f));
     screen.Glow("PlayerGlow", ui::Bottom(-160, -260, 1200, 1100), kPlayerColor.WithAlpha(0.28f));

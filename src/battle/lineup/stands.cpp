@@ -66,6 +66,8 @@ LightRig StandsLight() {
     light.lamps.push_back({kArenaCenter - kStandsCenter + kUp * 9.0f, Color::Hex(0xffe9c8), 2.4f, 30});
     light.fog_start = 20;
     light.fog_end = 110;
+    // The gate hides the sky, unless the screen is a tall one.
+    light.skyline = 18;
     return light;
 }
 

@@ -15,7 +15,7 @@
 #include "making/gyro/generate_manager.h"
 #include "making/gyro/gyro_res_manager.h"
 #include "making/register.h"
-#include "rewards/settlement/register.h"
+#include "rewards/register.h"
 
 namespace spinwright {
 
@@ -25,7 +25,7 @@ void RegisterContent() {
     RegisterData();
     RegisterMaking();
     RegisterBattle();
-    RegisterSettlement();
+    RegisterRewards();
     RegisterHub();
     RegisterDevtools();
 }

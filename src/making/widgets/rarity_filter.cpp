@@ -1,6 +1,5 @@
 #include "making/widgets/rarity_filter.h"
 
-#include "framework/shell/audio_manager.h"
 #include "framework/tools/common_tool.h"
 
 namespace spinwright {
@@ -23,7 +22,6 @@ bool RarityFilter::Passes(RarityType rarity) const {
 }
 
 void RarityFilter::Select(RarityType rarity) {
-    PlayClick();
     selected_ = rarity;
     for (const auto& [cell, its_rarity] : cells_) {
         if (cell) cell->SetActive(Passes(its_rarity));
@@ -31,15 +29,18 @@ void RarityFilter::Select(RarityType rarity) {
     changed.Emit(rarity);
 }
 
-RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place) {
-    const ui::Builder row = parent.Row("KindTogs", place, {.gap = 8, .share = true});
+RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place,
+                                const RarityFilterOptions& options) {
+    const ui::Builder row = parent.Row(options.name, place, {.gap = 8, .share = true});
     row.Exclusive();
     auto& filter = row.Add<RarityFilter>();
     const auto add_chip = [&](const std::string& name, const std::string& text, RarityType rarity,
                               Color color) {
-        auto& chip = row.Chip("Tog_" + name, text, ui::Center, color);
-        chip.changed.Add([&filter, rarity](bool on) {
-            if (on) filter.Select(rarity);
+        auto& chip = row.Chip(options.chip_prefix + name, text, ui::Center, color);
+        chip.changed.Add([&filter, rarity, sound = options.sound](bool on) {
+            if (!on) return;
+            sound();
+            filter.Select(rarity);
         });
         return &chip;
     };

@@ -4,8 +4,16 @@
 
 #include "art/kit/builder.h"
 #include "framework/constants/all_enum.h"
+#include "framework/shell/audio_manager.h"
 
 namespace spinwright {
+
+struct RarityFilterOptions {
+    std::string name = "KindTogs";
+    // The chips are named "All", "C", "B", "A" and "S" after this.
+    std::string chip_prefix = "Tog_";
+    void (*sound)() = PlayClick;
+};
 
 // A row of chips that shows only the listed cells of one rarity. Null stands for all of them.
 class RarityFilter : public Component {
@@ -20,7 +28,8 @@ public:
     Signal<AllEnum::RarityType> changed;
 
 private:
-    friend RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place);
+    friend RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place,
+                                           const RarityFilterOptions& options);
     void Select(AllEnum::RarityType rarity);
     bool Passes(AllEnum::RarityType rarity) const;
 
@@ -29,8 +38,8 @@ private:
     AllEnum::RarityType selected_ = AllEnum::RarityType::Null;
 };
 
-// Adds the row "KindTogs" of "Tog_All", "Tog_C", "Tog_B", "Tog_A" and "Tog_S". It is 56 high and 340 or more
-// wide.
-RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place);
+// Adds the row, which is 56 high and 340 or more wide.
+RarityFilter& BuildRarityFilter(const ui::Builder& parent, const ui::Place& place,
+                                const RarityFilterOptions& options = {});
 
 }  // namespace spinwright

@@ -1,4 +1,5 @@
 #include "framework/ads/rewarded_video.h"
+#include "rewards/boxes/box_models.h"
 #include "rewards/settlement/accounting_view.h"
 
 namespace spinwright {
@@ -29,7 +30,7 @@ void BuildPrizes(AccountingView& view, const ui::Builder& prizes) {
     for (int index = 0; auto& model : view.BoxModels) {
         const auto kind = static_cast<AllEnum::TreasureBoxType>(++index);
         model = prizes.ModelSlot(NameOf(kind), ui::Top(0, 50, 340, 246));
-        ui::Builder(*model).Icon("Icon", "chest", ui::Fill{});
+        ShowBoxModel(*model, kind);
         model->Add<ui::PopIn>();
     }
 

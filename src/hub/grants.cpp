@@ -19,11 +19,13 @@ bool OwnsDesign(int id) {
 }
 
 bool GrantDesign(const GyroDesignBaseInfo& design) {
-    return Loaded(UserDataRoot::Instance().GetUserGyroDesignData()).AddToList(std::make_shared<UserGyroDesignInfo>(design));
+    return Loaded(UserDataRoot::Instance().GetUserGyroDesignData())
+        .AddToList(std::make_shared<UserGyroDesignInfo>(design));
 }
 
 void GrantSkin(const GyroSkinBaseInfo& skin, int count) {
-    Loaded(UserDataRoot::Instance().GetUserGyroSkinData()).AddToList(std::make_shared<UserGyroSkinInfo>(skin), count);
+    Loaded(UserDataRoot::Instance().GetUserGyroSkinData())
+        .AddToList(std::make_shared<UserGyroSkinInfo>(skin), count);
 }
 
 void GrantGlue(const GlueBaseInfo& glue) {

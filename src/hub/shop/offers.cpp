@@ -80,7 +80,8 @@ bool BuyOffer(UserShopAllInfos& shop, std::shared_ptr<UserShopInfo> offer) {
     const PropInfoBase& prop = *offer->propInfoBase;
     const int price = PriceOf(prop);
     if (LocalProfile().CurGold() < price) {
-        DialogControl::Instance().CreateToast(prop.type == PropType::Glue ? "货币不足, 购买失败" : "货币不足,购买失败", kRed);
+        DialogControl::Instance().CreateToast(
+            prop.type == PropType::Glue ? "货币不足, 购买失败" : "货币不足,购买失败", kRed);
         return false;
     }
     // The goods come first: a box may have brought this design since the offers were drawn.

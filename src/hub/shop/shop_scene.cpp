@@ -18,11 +18,14 @@ constexpr float kCounterTop = 1.05f, kBackWall = 1.3f, kEaves = 2.36f, kHalfWidt
 
 Model Counter() {
     Model counter;
-    counter.Add(RoundedBox({2.9f, kCounterTop - 0.07f, 0.7f}), paint::kRosewood, {.at = {0, kCounterTop / 2 - 0.035f, 0}})
+    counter
+        .Add(RoundedBox({2.9f, kCounterTop - 0.07f, 0.7f}), paint::kRosewood,
+             {.at = {0, kCounterTop / 2 - 0.035f, 0}})
         .Add(RoundedBox({3.1f, 0.07f, 0.86f}), paint::kOak, {.at = {0, kCounterTop - 0.035f, 0}})
         .Shadow({0, 0.01f, -0.1f}, {2.2f, 1.1f});
     for (const float x : {-0.95f, 0.0f, 0.95f}) {
-        counter.Add(RoundedBox({0.8f, 0.7f, 0.03f}), paint::kRedLacquer.Shaded(0.7f), {.at = {x, 0.53f, -0.36f}})
+        counter
+            .Add(RoundedBox({0.8f, 0.7f, 0.03f}), paint::kRedLacquer.Shaded(0.7f), {.at = {x, 0.53f, -0.36f}})
             .Add(Coin(), {.at = {x, 0.6f, -0.39f}, .scale = 0.34f});
     }
     return counter;
@@ -32,7 +35,14 @@ Model Awning() {
     constexpr int kStripes = 13;
     constexpr float kStripe = 0.26f, kFront = -0.55f;
     const Mesh cloth = RoundedBox({kStripe, 0.02f, 2.1f}, 0.004f);
-    const Mesh scallop = Extrude(Smooth({{-0.13f, 0}, {-0.13f, 0}, {-0.12f, -0.11f}, {0, -0.19f}, {0.12f, -0.11f}, {0.13f, 0}, {0.13f, 0}}), 0.012f);
+    const Mesh scallop = Extrude(Smooth({{-0.13f, 0},
+                                         {-0.13f, 0},
+                                         {-0.12f, -0.11f},
+                                         {0, -0.19f},
+                                         {0.12f, -0.11f},
+                                         {0.13f, 0},
+                                         {0.13f, 0}}),
+                                 0.012f);
     Model awning;
     for (int i = 0; i < kStripes; ++i) {
         const float x = (i - kStripes / 2) * kStripe;
@@ -41,14 +51,17 @@ Model Awning() {
             .Add(scallop, stripe, {.at = {x, kEaves, kFront}});
     }
     for (const float side : {-1.0f, 1.0f})
-        awning.Add(Cylinder(0.045f, kEaves, 0, 10), paint::kRedLacquer, {.at = {side * kHalfWidth, 0, kFront + 0.08f}});
+        awning.Add(Cylinder(0.045f, kEaves, 0, 10), paint::kRedLacquer,
+                   {.at = {side * kHalfWidth, 0, kFront + 0.08f}});
     return awning;
 }
 
 Model CoinStack(int coins) {
     Model stack;
     for (int i = 0; i < coins; ++i) {
-        stack.Add(Coin(), {.at = {0.008f * std::sin(i * 2.4f), 0.008f + i * 0.016f, 0}, .turn = {90, i * 25.0f, 0}, .scale = 0.16f});
+        stack.Add(Coin(), {.at = {0.008f * std::sin(i * 2.4f), 0.008f + i * 0.016f, 0},
+                           .turn = {90, i * 25.0f, 0},
+                           .scale = 0.16f});
     }
     return stack;
 }
@@ -56,7 +69,9 @@ Model CoinStack(int coins) {
 // A rolled design, tied in the middle and lying along z.
 Model Scroll() {
     Model scroll;
-    return scroll.Add(Cylinder(0.045f, 0.44f, 0.006f, 10), paint::kLinen, {.at = {0, 0.045f, -0.22f}, .turn = {90, 0, 0}})
+    return scroll
+        .Add(Cylinder(0.045f, 0.44f, 0.006f, 10), paint::kLinen,
+             {.at = {0, 0.045f, -0.22f}, .turn = {90, 0, 0}})
         .Add(Cylinder(0.018f, 0.5f, 0, 6), paint::kRosewood, {.at = {0, 0.045f, -0.25f}, .turn = {90, 0, 0}})
         .Add(Torus(0.046f, 0.01f, 10), paint::kRedCloth, {.at = {0, 0.045f, 0}, .turn = {90, 0, 0}});
 }
@@ -83,7 +98,8 @@ Model Stock() {
         stock.Add(Shelf(1.15f, 0.3f), {.at = {side * 1.02f, 1.5f, 0}})
             .Add(LatticeWindow({1, 1}), {.at = {side * 2.5f, 1.9f, 0}});
         for (int i = 0; i < 3; ++i) {
-            stock.Add(OrnamentalTop(i + (side > 0 ? 3 : 0)), {.at = {side * (0.66f + i * 0.36f), 1.5f, -0.16f}, .scale = 0.29f});
+            stock.Add(OrnamentalTop(i + (side > 0 ? 3 : 0)),
+                      {.at = {side * (0.66f + i * 0.36f), 1.5f, -0.16f}, .scale = 0.29f});
         }
     }
     return stock;
@@ -117,7 +133,8 @@ void BuildShopScene(SceneObject& scene) {
                              .Add(Stock(), {.at = {0, 0, kBackWall}})
                              .Halo({0, kCounterTop + 0.4f, 0.4f}, 0.8f, theme::kGold.WithAlpha(0.25f))
                              .Place(scene, "Stall");
-    SceneObject& showpiece = OrnamentalTop(1).Place(stall, "Showpiece", {.at = {0, kCounterTop + 0.1f, 0}, .turn = {0, 0, 5}, .scale = 0.5f});
+    SceneObject& showpiece = OrnamentalTop(1).Place(
+        stall, "Showpiece", {.at = {0, kCounterTop + 0.1f, 0}, .turn = {0, 0, 5}, .scale = 0.5f});
     showpiece.Add<Spin>(160.0f);
 
     LightRig light = StallLight();

@@ -35,21 +35,24 @@ void BuildOfferCell(ui::Builder& cell) {
     ui::Button& buy = cell.Button("buyBtn", "", ui::BottomBand(10, 58, 14));
     const ui::Builder price(buy);
     price.Icon("coin", "Sprite/Common/Gold", ui::Left(14, 0, 40, 40));
-    ui::Rect::Of(price.Object().Child("Text")).SetAnchoring(ui::Place(ui::Fill{.left = 50, .right = 10}).Resolve());
+    ui::Rect::Of(price.Object().Child("Text"))
+        .SetAnchoring(ui::Place(ui::Fill{.left = 50, .right = 10}).Resolve());
 }
 
 ui::Text& BuildRefreshTimer(const ui::Builder& group) {
     const ui::Builder timer = group.Group("Timer", ui::TopBand(14, 76, theme::kMargin));
     timer.Icon("Clock", "clock", ui::Left(4, 0, 44, 44));
     timer.Button("RefreshBtn", "换一批", ui::Right(0, 0, 208, 68), ui::Tone::Primary, "video");
-    return timer.Label("CurrentTimeText", "", ui::Fill{.left = 60, .right = 220}, theme::kNumber.Sized(32).Left());
+    return timer.Label("CurrentTimeText", "", ui::Fill{.left = 60, .right = 220},
+                       theme::kNumber.Sized(32).Left());
 }
 
 }  // namespace
 
 void ShopView::OnViewAwake() {
     auto control = std::make_unique<ShopControl>(*this);
-    Object().Add<RewardedVideo>(EventCode::REWARDAD_UPDATE_SHOP, std::bind_front(&ShopControl::Refresh, control.get()));
+    Object().Add<RewardedVideo>(EventCode::REWARDAD_UPDATE_SHOP,
+                                std::bind_front(&ShopControl::Refresh, control.get()));
     SetViewControl(std::move(control));
 }
 
@@ -58,7 +61,8 @@ void ShopView::SetSkinGridInfo(SceneObject& cell, const GyroSkinBaseInfo& skin, 
     ShowSkinModel(cell.Child("IconBtn/icon"), skin);
 }
 
-void ShopView::SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy, Action info) {
+void ShopView::SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy,
+                                 Action info) {
     FillCell(cell, design, std::move(buy), std::move(info));
     ShowDesignPicture(cell.Child("IconBtn/icon"), design.ID);
 }
@@ -89,9 +93,10 @@ void BuildShopView(ui::Builder& screen) {
     view.MoneyText = screen.CoinCounter(ui::TopRight(theme::kMargin, 36, 184, 64));
     screen.Panel("ScrollGroup", ui::BottomBand(theme::kMargin, 940, theme::kMargin), [&](ui::Builder& group) {
         view.CurrentTimeText = BuildRefreshTimer(group);
-        view.offers = group.ScrollGrid("Mask", ui::Fill{10, 10, 90, 12}, {.columns = 3, .cell_height = 264, .gap = 14})
-                          .Cell("Item", BuildOfferCell)
-                          .EmptyNote("今天的货都卖完了，明天再来吧");
+        view.offers =
+            group.ScrollGrid("Mask", ui::Fill{10, 10, 90, 12}, {.columns = 3, .cell_height = 264, .gap = 14})
+                .Cell("Item", BuildOfferCell)
+                .EmptyNote("今天的货都卖完了，明天再来吧");
     });
     view.dialog = PropDialog::Build(screen);
 }

@@ -10,8 +10,10 @@ class IShopView : public IWidgetView {
 public:
     using Action = std::function<void()>;
 
-    virtual void SetSkinGridInfo(SceneObject& cell, const GyroSkinBaseInfo& skin, Action buy, Action info) = 0;
-    virtual void SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy, Action info) = 0;
+    virtual void SetSkinGridInfo(SceneObject& cell, const GyroSkinBaseInfo& skin, Action buy,
+                                 Action info) = 0;
+    virtual void SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy,
+                                   Action info) = 0;
     virtual void SetGlueGridInfo(SceneObject& cell, const GlueBaseInfo& glue, Action buy, Action info) = 0;
     virtual void ShowSkinItemInfo(const GyroSkinBaseInfo& skin) = 0;
     virtual void ShowDesignItemInfo(const GyroDesignBaseInfo& design) = 0;
@@ -28,7 +30,8 @@ protected:
 class ShopView : public WidgetView<IShopView> {
 public:
     void SetSkinGridInfo(SceneObject& cell, const GyroSkinBaseInfo& skin, Action buy, Action info) override;
-    void SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy, Action info) override;
+    void SetDesignGridInfo(SceneObject& cell, const GyroDesignBaseInfo& design, Action buy,
+                           Action info) override;
     void SetGlueGridInfo(SceneObject& cell, const GlueBaseInfo& glue, Action buy, Action info) override;
     void ShowSkinItemInfo(const GyroSkinBaseInfo& skin) override;
     void ShowDesignItemInfo(const GyroDesignBaseInfo& design) override;

@@ -51,7 +51,7 @@ void Burst(SceneObject& body, SceneObject& effect) {
 
 SceneObject& AddGlow(SceneObject& box, Color color) {
     SceneObject& glow =
-        art::Model().Halo({0, 0.28f, 0}, 0.72f, color.WithAlpha(0.5f)).Place(box, "RotateEffect");
+        art::Model().Halo({0, 0.28f, 0}, 0.8f, color.WithAlpha(0.85f)).Place(box, "RotateEffect");
     ParticleEmitter& glints = art::AddGlints(glow, {0.36f, 0.26f, 0.3f});
     glints.Object().SetLocalPosition({0, 0.34f, 0});
     glints.settings.rate = 10;
@@ -66,7 +66,7 @@ SceneObject& AddBoom(SceneObject& box, Color color) {
                                  .speed = Vec2(0),
                                  .size = {1.4f, 1.8f},
                                  .spin = {-50, 50},
-                                 .color = Lerp(color, kWhite, 0.4f),
+                                 .color = Lerp(color, kWhite, 0.4f).WithAlpha(0.6f),
                                  .end_size = 2,
                                  .fade_out = 0.7f};
     const ParticleSettings fountain{.rate = 45,

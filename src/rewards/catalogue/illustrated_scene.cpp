@@ -56,8 +56,8 @@ void illustratedSceneManager::OnFirstFrame() {
 void BuildIllustratedScene(SceneObject& scene) {
     auto& manager = scene.AddChild("illustratedSceneManager").Add<illustratedSceneManager>();
     manager.mainCamera =
-        AddShowroom(scene, {.camera_name = kCatalogueCamera, .aside = 0.47f, .furniture = Study()});
-    manager.mainCamera->Object().Child("PreViewPos").SetPosition({0, 0.24f, 0});
+        AddShowroom(scene, {.camera_name = kCatalogueCamera, .aside = 0.525f, .furniture = Study()});
+    manager.mainCamera->Object().Child("PreViewPos").SetPosition({0, 0.42f, 0});
 }
 
 }  // namespace spinwright

@@ -15,7 +15,7 @@ using namespace art;
 Model CurioCabinet() {
     constexpr float kMiddle = 2.3f, kRadius = 1.4f, kEnd = 2.95f, kDepth = 0.55f;
     Model cabinet;
-    const Pose niche{.at = {0, kMiddle, -0.14f}, .turn = {90, 0, 0}};
+    const Pose niche{.at = {0, kMiddle, -0.34f}, .turn = {90, 0, 0}};
     cabinet
         .Add(Graded(Plate(Circle(kRadius, 48)), -kRadius, kWhite, kRadius, Color::Hex(0x606878)),
              paint::kBlueCloth, {.at = niche.at})
@@ -66,7 +66,7 @@ void BuildCollectScene(SceneObject& scene) {
     manager.CollectSceneMainCamera = camera;
     // Single parts hang nearer to the camera than a gyro does. The pitch makes them hover over the pedestal.
     SceneObject& point = camera.Object().Child("PreViewPos");
-    point.SetLocalEuler({11, 0, 0});
+    point.SetLocalEuler({8.5f, 0, 0});
     point.SetPosition(-(point.Rotation() * kGyroAtPreview));
 }
 

@@ -20,7 +20,7 @@ CollectionAreas BuildCollectionFrame(const ui::Builder& screen, GoodsBarPanel::G
         screen.Group("BottomView", ui::BottomBand(bottom, kListsTop - bottom, theme::kMargin))
             .Panel("ShowView", ui::Fill{});
     AddGoodsBar(screen, tab);
-    return {top, panel.Group("Left View", ui::LeftBand(16, 384, 16)),
+    return {top, panel.Group("Left View", ui::LeftBand(16, 378, 16)),
             panel.Group("Right View", ui::RightBand(14, 282, 16))};
 }
 

@@ -69,9 +69,10 @@ void BuildGlueCollectView(ui::Builder& screen) {
     auto& view = screen.Add<GlueCollectView>();
     const auto [top, left, right] = BuildCollectionFrame(screen, GoodsBarPanel::GoodsBarType::prop);
     // The pedestal keeps its distance from the middle of the screen, whatever the screen's height.
-    view.ShowIcon = screen.Icon("ShowIcon", "", ui::Center(0, 262, 340, 340));
+    view.ShowIcon = screen.Icon("ShowIcon", "", ui::Center(0, 250, 320, 320));
     view.ShowIcon->Object().Add<ui::PopIn>();
-    ui::List& list = left.ScrollGrid("Mask", {.columns = 2, .cell_height = 200, .gap = 12});
+    ui::List& list =
+        left.ScrollGrid("Mask", ui::Fill{.top = -8}, {.columns = 2, .cell_height = 200, .gap = 12});
     ui::Builder(list).Exclusive();
     view.cells = KeyedCells(list.Cell("grid", BuildGlueCell).EmptyNote("商店里有胶水卖"));
     const ui::Builder card = right.Well("Card", ui::Fill{});

@@ -108,7 +108,8 @@ void BuildGyroCollectView(ui::Builder& screen) {
     view.NameInputField = top.Input("NameInputField", "起个名字", ui::Bottom(-40, 14, 312, 68), kLongestName);
     view.ChangeNameBtn = top.IconButton("ChangeNameBtn", "edit", ui::Bottom(162, 14, 68, 68));
 
-    ui::List& list = left.ScrollGrid("Mask", {.cell_height = theme::kTouchSize, .gap = 6});
+    ui::List& list =
+        left.ScrollGrid("Mask", ui::Fill{.left = -8}, {.cell_height = theme::kTouchSize, .gap = 6});
     ui::Builder(list).Exclusive();
     view.cells = KeyedCells(list.Cell("grid", BuildNameCell).EmptyNote("还没有陀螺\n去制作一只吧"));
     view.attributes = BuildAttributePanel(right);

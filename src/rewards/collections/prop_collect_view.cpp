@@ -157,8 +157,8 @@ void BuildPropScreen(const ui::Builder& screen, PropCollectView<Info>& view, Goo
                      std::string empty_note) {
     const auto [top, left, right] = BuildCollectionFrame(screen, tab);
     view.filter = BuildRarityFilter(left.Group("TogPanel", ui::TopBand(0, 56)), ui::Fill{});
-    ui::List& list =
-        left.ScrollGrid("Mask", ui::Fill{.top = 68}, {.columns = 3, .cell_height = 132, .gap = 8});
+    ui::List& list = left.ScrollGrid("Mask", ui::Fill{.left = -10, .top = 64},
+                                     {.columns = 3, .cell_height = 132, .gap = 8});
     ui::Builder(list).Exclusive();
     view.cells = KeyedCells(list.Cell("grid", BuildChoiceCell).EmptyNote(std::move(empty_note)));
     view.attributes.radar = BuildRadar(right, ui::Top(0, 0, 282, 282));

@@ -24,16 +24,17 @@ constexpr float kFloor = -0.55f, kWall = 2.6f;
 
 Camera& AddShowroom(SceneObject& scene, const ShowroomOptions& options) {
     art::Model walls;
-    walls.Add(art::PlankFloor({9, 16}), {.at = {0, 0, -8}})
-        .Add(art::PanelledWall(9, 8))
+    walls.Add(art::PlankFloor({10, 16}), {.at = {0, 0, -8}})
+        .Add(art::PanelledWall(10, 8))
         .Add(options.furniture);
+    walls.Add(art::LanternString({-3.6f, 6.1f, -0.7f}, {3.6f, 6.1f, -0.7f}, 8, 0.55f, 0.36f));
     SceneObject& room =
         walls.Place(scene, "Room", {.at = {options.aside, kFloor, kWall}, .scale = kRoomScale});
     for (const float side : {-1.0f, 1.0f}) art::HangLantern(room, {side * 1.95f, 4.05f, -1.1f}, 4, 0.72f);
     art::AddFireflies(room, {0, 2.4f, -1.5f}, {2.6f, 2, 1});
 
     art::Model stand = art::Pedestal(0.52f, -kFloor);
-    stand.Add(art::Rug(1.25f))
+    stand.Add(art::Rug(0.95f))
         .Shadow({0, 0.004f - kFloor, 0}, {0.36f, 0.36f}, 0.5f)
         .Halo({0, 1.05f, 0.9f}, 1.15f, theme::kGold.WithAlpha(0.18f))
         .Place(scene, "Pedestal", {.at = {0, kFloor, 0}})
@@ -43,7 +44,7 @@ Camera& AddShowroom(SceneObject& scene, const ShowroomOptions& options) {
     glints.settings.size = {0.06f, 0.14f};
 
     Camera& camera =
-        AddSceneCamera(scene, options.camera_name, {options.aside, 1.2f, -8}, {options.aside, -0.36f, 0}, 27);
+        AddSceneCamera(scene, options.camera_name, {options.aside, 1.2f, -8}, {options.aside, -0.35f, 0}, 30);
     camera.Object().AddChild("PreViewPos");
     return camera;
 }

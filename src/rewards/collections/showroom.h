@@ -11,7 +11,7 @@ struct ShowroomOptions {
     const char* camera_name;
     // How far to the left of the screen's middle the pedestal stands.
     float aside = 0;
-    // What stands and hangs at the back wall, from its foot. About 5.4 by 4.6 of the wall is seen.
+    // What stands and hangs at the back wall, from its foot. About 6 by 5 of the wall is seen.
     art::Model furniture;
 };
 

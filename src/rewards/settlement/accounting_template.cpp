@@ -30,7 +30,7 @@ void BuildPrizes(AccountingView& view, const ui::Builder& prizes) {
     for (int index = 0; auto& model : view.BoxModels) {
         const auto kind = static_cast<AllEnum::TreasureBoxType>(++index);
         model = prizes.ModelSlot(NameOf(kind), ui::Top(0, 50, 340, 246));
-        ShowBoxModel(*model, kind);
+        ShowBoxModel(*model, kind, 20);
         model->Add<ui::PopIn>();
     }
 

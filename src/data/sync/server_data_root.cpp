@@ -16,6 +16,17 @@ T& OnClient(Ref<T>& component, Args&&... args) {
     return *component;
 }
 
+// The flags of a record that holds nothing else, in the order of its fields.
+class ClaimFlags final : public platform::FieldList {
+public:
+    explicit ClaimFlags(UserDefineInfo& claims) : FieldList(Form::Json, Direction::Write) { claims.ListFields(*this); }
+
+    std::vector<bool*> flags;
+
+private:
+    void Visit(std::string_view, platform::Value value) override { flags.push_back(&value.As<bool>()); }
+};
+
 }  // namespace
 
 UserInfoServer::UserInfoServer() : RecordServer(ServerKey::UserInfo, Stores().GetUserData()) {}
@@ -24,6 +35,15 @@ void UserInfoServer::UpdateData(const platform::Json& value) {
     std::string uid = LocalProfile().UID();
     RecordServer::UpdateData(value);
     LocalProfile().SetDeviceID(std::move(uid));
+}
+
+UserDefineInfoServer::UserDefineInfoServer() : RecordServer("UserDefineInfo", Stores().GetUserDefineData()) {}
+
+void UserDefineInfoServer::UpdateData(const platform::Json& value) {
+    const auto received = ReadReceived<UserDefineInfo>(value);
+    if (!received) return;
+    const ClaimFlags theirs(*received), ours(*Stores().GetUserDefineData().GetInfo());
+    for (std::size_t i = 0; i < ours.flags.size(); ++i) *ours.flags[i] |= *theirs.flags[i];
 }
 
 UserInfoServer& ServerDataRoot::GetUserData() {
@@ -55,7 +75,7 @@ UserBattleRecordServer& ServerDataRoot::GetUserBattleData() {
 }
 
 UserDefineInfoServer& ServerDataRoot::GetUserDefineInfoServer() {
-    return OnClient(claims_, "UserDefineInfo", Stores().GetUserDefineData());
+    return OnClient(claims_);
 }
 
 UserShopInfoServer& ServerDataRoot::GetUserShopInfoServer() {

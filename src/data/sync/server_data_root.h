@@ -14,12 +14,20 @@ private:
     void UpdateData(const platform::Json& value) override;
 };
 
+// The claim flags' key. The server's copy sets flags and never clears one, since it may be older than a claim.
+class UserDefineInfoServer : public RecordServer<UserDefineInfo> {
+public:
+    UserDefineInfoServer();
+
+private:
+    void UpdateData(const platform::Json& value) override;
+};
+
 using UserDesignInfoServer = RecordServer<UserGyroDesignAllInfos>;
 using UserSkinInfoServer = RecordServer<UserGyroSkinAllInfos>;
 using UserGlueInfoServer = RecordServer<UserGlueAllInfos>;
 using UserTreasureBoxInfoServer = RecordServer<UserTreasureBoxInfos>;
 using UserBattleRecordServer = RecordServer<UserBattleRecordAllInfos>;
-using UserDefineInfoServer = RecordServer<UserDefineInfo>;
 using UserShopInfoServer = RecordServer<UserShopAllInfos>;
 
 // Hands out the component of each record key. They are added to the client's object on first use, and

@@ -14,7 +14,7 @@ namespace {
 
 using namespace art;
 
-constexpr float kCounterTop = 1.05f, kBackWall = 1.3f, kEaves = 2.36f, kHalfWidth = 1.42f;
+constexpr float kCounterTop = 1.05f, kBackWall = 1.3f, kEaves = 2.22f, kHalfWidth = 1.42f;
 
 Model Counter() {
     Model counter;
@@ -139,7 +139,7 @@ void BuildShopScene(SceneObject& scene) {
 
     LightRig light = StallLight();
     for (const float side : {-1.0f, 1.0f}) {
-        const Vec3 flame(side * 1.2f, 1.84f, -0.4f);
+        const Vec3 flame(side * 1.24f, 1.72f, -0.4f);
         HangLantern(stall, flame, 0.5f, 0.4f);
         light.lamps.push_back(LanternLamp(flame + Vec3(0, 0, 0.5f), 2));
     }

@@ -10,17 +10,18 @@ PropDialog PropDialog::Build(const ui::Builder& screen) {
     const ui::Builder root = screen.Group("DialogPanel").Hidden();
     PropDialog dialog{.DialogPanel = root.Object()};
     const auto popup =
-        root.Popup("Panel", "", {.width = 580, .height = 620, .close = ""}, [&](ui::Builder& body) {
+        root.Popup("Panel", "", {.width = 580, .height = 640, .close = ""}, [&](ui::Builder& body) {
             dialog.DilogBgIcon = body.Icon("DilogBgIcon", "", ui::Top(0, 8, 300, 300));
             const ui::Builder card(*dialog.DilogBgIcon);
             dialog.PropRawImage = card.Icon("PropRawImage", "", ui::Inset(40));
             dialog.PropImage = card.Icon("PropImage", "", ui::Inset(40));
-            dialog.propCountText = card.Label("propCountText", "", ui::BottomRight(36, 18),
+            dialog.propCountText = card.Label("propCountText", "", ui::BottomRight(40, 30),
                                               theme::kNumber.Outlined(theme::kInk));
-            dialog.IntroduceText = body.Label("IntroduceText", "", ui::Fill{.top = 324});
+            dialog.IntroduceText = body.Label("IntroduceText", "", ui::Fill{.left = 36, .right = 36, .top = 320, .bottom = 44});
+ body.Label("Hint", "点击任意处关闭", ui::Bottom(0, -6), theme::kCaption);
         });
     dialog.PropNameText = popup.title;
-    root.Label("Hint", "点击任意处关闭", ui::Center(0, -356), theme::kCaption);
+    popup.title->Object().SetName("PropNameText");
 
     auto& button = root.Add<ui::Button>();
     button.sinks = false;

@@ -66,6 +66,7 @@ private:
         return (kFirstLineHeight + float(lines - 1) * style_.line_height) * size_;
     }
     float Advance(const Letter& letter) const {
+        if (letter.code == '\t') return size_;
         return letter.code < ' ' ? 0 : fonts_.Advance(style_.font, letter.code) * size_;
     }
 

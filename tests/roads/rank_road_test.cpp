@@ -1,6 +1,5 @@
 #include "data/sync/user_temp_data.h"
 #include "engine/ui/scroll_view.h"
-
 #include "support/hub_screen_test.h"
 
 namespace spinwright {
@@ -18,7 +17,9 @@ protected:
     }
 
     std::vector<SceneObject*> Rows() const { return game->Find("RankList/Content").Children(); }
-    std::string RowText(int rank, const std::string& name) const { return Rows().at(rank - 1)->FindDeep(name)->Require<ui::Text>().PlainText(); }
+    std::string RowText(int rank, const std::string& name) const {
+        return Rows().at(rank - 1)->FindDeep(name)->Require<ui::Text>().PlainText();
+    }
     void ScrollToTheEnd() {
         auto& list = game->Find("RankList").Require<ui::ScrollView>();
         list.ScrollTo(list.MaxOffset());
@@ -36,7 +37,8 @@ TEST_F(RankRoad, AHundredPlayersLoadTenAtATime) {
     server::PlayerDatabase server = Server();
     // With the practice players there are more than the list takes. The leader has neither profile nor gyro.
     server.SetStanding({.uid = "stranger", .score = 9000, .win = 30, .lose = 2});
-    for (int i = 0; i < 50; ++i) server.SetStanding({.uid = fmt::format("novice{}", i), .score = 500 + i, .win = 1});
+    for (int i = 0; i < 50; ++i)
+        server.SetStanding({.uid = fmt::format("novice{}", i), .score = 500 + i, .win = 1});
     const auto leaders = server.Leaders("", 100);
 
     Open("RankView");
@@ -50,7 +52,8 @@ TEST_F(RankRoad, AHundredPlayersLoadTenAtATime) {
     game->Tap(*Rows()[1]->FindDeep("ShowGyroAction"));
     game->Until("DialogGo");
     Picture("GyroInfoDialog");
-    EXPECT_EQ(TextOf("GyroNameText"), platform::FromJson<UserGyroInfo>(server.Get(leaders[1].uid, "GyroMain"))->Name);
+    EXPECT_EQ(TextOf("GyroNameText"),
+              platform::FromJson<UserGyroInfo>(server.Get(leaders[1].uid, "GyroMain"))->Name);
     game->Tap("DialogGo/CloseBtn");
     game->Tap(*Rows()[0]->FindDeep("ShowGyroAction"));
     game->Until("尚未设置 出战陀螺!");
@@ -62,7 +65,8 @@ TEST_F(RankRoad, AHundredPlayersLoadTenAtATime) {
         ScrollToTheEnd();
         ASSERT_EQ(Rows().size(), std::min<std::size_t>(shown, 100));
     }
-    for (const auto& leader : leaders) EXPECT_EQ(RowText(leader.rank, "ScoreText"), std::to_string(leader.score));
+    for (const auto& leader : leaders)
+        EXPECT_EQ(RowText(leader.rank, "ScoreText"), std::to_string(leader.score));
 }
 
 TEST_F(RankRoad, NicknameAndManifestoAreCheckedAndUploaded) {
@@ -102,7 +106,8 @@ TEST_F(RankRoad, TheProfileShowsTheWayToTheNextGrade) {
     player.profile.GyroVice_1 = UserInfo::kNoGyro;
     player.profile.GyroVice_2 = 99;
     Enter();
-    for (const auto& [score, progress] : {std::pair{1250, "1250/1400"}, {3000, "3000/3000"}, {3001, "3001/∞"}}) {
+    for (const auto& [score, progress] :
+         {std::pair{1250, "1250/1400"}, {3000, "3000/3000"}, {3001, "3001/∞"}}) {
         UserDataRoot::Instance().GetUserTempData().GetUser();
         game->Wait(1);
         UserDataRoot::Instance().GetUserTempData().GetUser()->BattleInfo.Score = score;

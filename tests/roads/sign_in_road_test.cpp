@@ -6,7 +6,9 @@ namespace {
 
 class SignInRoad : public HubScreenTest {
 protected:
-    static const GiftInfo& Gift(int day) { return *UserDataRoot::Instance().GetUserSignInData().GetInfo()->giftInfos.at(day - 1); }
+    static const GiftInfo& Gift(int day) {
+        return *UserDataRoot::Instance().GetUserSignInData().GetInfo()->giftInfos.at(day - 1);
+    }
 
     void ComeBackAfter(int days) {
         UIManager::Instance().Close(ResPath::MAINSCENE_UI_RES, "SignInView");

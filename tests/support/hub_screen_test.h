@@ -26,7 +26,9 @@ protected:
         game->Wait(0.5f);
     }
 
-    std::string TextOf(const std::string& name) const { return game->Find(name).Require<ui::Text>().PlainText(); }
+    std::string TextOf(const std::string& name) const {
+        return game->Find(name).Require<ui::Text>().PlainText();
+    }
     static int Gold() { return LocalProfile().CurGold(); }
     static int SkinCount(int id) {
         const auto skin = UserDataRoot::Instance().GetUserGyroSkinData().GetInfos()->Find(id);

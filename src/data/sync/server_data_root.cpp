@@ -19,7 +19,9 @@ T& OnClient(Ref<T>& component, Args&&... args) {
 // The flags of a record that holds nothing else, in the order of its fields.
 class ClaimFlags final : public platform::FieldList {
 public:
-    explicit ClaimFlags(UserDefineInfo& claims) : FieldList(Form::Json, Direction::Write) { claims.ListFields(*this); }
+    explicit ClaimFlags(UserDefineInfo& claims) : FieldList(Form::Json, Direction::Write) {
+        claims.ListFields(*this);
+    }
 
     std::vector<bool*> flags;
 

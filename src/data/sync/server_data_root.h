@@ -14,7 +14,8 @@ private:
     void UpdateData(const platform::Json& value) override;
 };
 
-// The claim flags' key. The server's copy sets flags and never clears one, since it may be older than a claim.
+// The claim flags' key. The server's copy sets flags and never clears one, since it may be older than a
+// claim.
 class UserDefineInfoServer : public RecordServer<UserDefineInfo> {
 public:
     UserDefineInfoServer();

@@ -35,9 +35,11 @@ void RankControl::OnViewControlDisable() {
 }
 
 void RankControl::Open() {
-    Start(ServerDataManager::GetRankList(TimeTool::GetTimeSpanServer(), MaxRankNumber, "", std::bind_front(&RankControl::TakeRanking, this)));
+    Start(ServerDataManager::GetRankList(TimeTool::GetTimeSpanServer(), MaxRankNumber, "",
+                                         std::bind_front(&RankControl::TakeRanking, this)));
     const auto own = UserDataRoot::Instance().GetUserTempData().GetUser();
-    Start(own->RequireRankInfoData([this, own] { m_viewInterface->GetUserInfoPanel().Require<RankItemInfo>().Show(*this, own); }));
+    Start(own->RequireRankInfoData(
+        [this, own] { m_viewInterface->GetUserInfoPanel().Require<RankItemInfo>().Show(*this, own); }));
 }
 
 void RankControl::Start(Task fetch) {

@@ -41,7 +41,8 @@ void RankItemInfo::Show(RankControl& control, std::shared_ptr<UserTempInfo> play
     RankText->SetText(std::to_string(place.Rank));
     ScoreText->SetText(std::to_string(place.Score));
     NickNameText->SetLiteral("名称:" + Trimmed(NickNameOf(*mInfo)));
-    FightManifestoText->SetLiteral("宣言:" + (mInfo->BaseInfo ? Trimmed(mInfo->BaseInfo->FightManifesto) : ""));
+    FightManifestoText->SetLiteral("宣言:" +
+                                   (mInfo->BaseInfo ? Trimmed(mInfo->BaseInfo->FightManifesto) : ""));
     TotalFieldText->SetText(fmt::format("总场数:{}\t 胜场:{}", place.TotalField(), place.Win));
 }
 
@@ -50,10 +51,11 @@ void RankItemInfo::ShowBackground(int rank) const {
 }
 
 void RankItemInfo::FetchGyro() {
-    StartTask(ServerDataManager::GetGyroFromServer(mInfo->UID, ServerKey::GyroMain, [this](const std::shared_ptr<UserGyroInfo>& gyro) {
-        _Control->GetInterface().ShowGyroInfo(gyro);
-        if (!gyro) DialogControl::Instance().CreateToast("尚未设置 出战陀螺!");
-    }));
+    StartTask(ServerDataManager::GetGyroFromServer(
+        mInfo->UID, ServerKey::GyroMain, [this](const std::shared_ptr<UserGyroInfo>& gyro) {
+            _Control->GetInterface().ShowGyroInfo(gyro);
+            if (!gyro) DialogControl::Instance().CreateToast("尚未设置 出战陀螺!");
+        }));
 }
 
 void GyroInfoDialog::OnCreate() {

@@ -12,9 +12,11 @@ constexpr int kInputLength = 40;
 void BuildIdentity(const ui::Builder& body, UserInfoView& view) {
     const ui::Builder card = body.Group("Identity", ui::TopBand(0, 176));
     view.HeadIcon = card.Icon("HeadIcon", "", ui::Left(0, 0, 148, 148));
-    view.NickName = card.Label("NickName", "", ui::Fill{168, 84, 8, 96}, theme::kBody.Sized(38).Left().OneLine());
+    view.NickName =
+        card.Label("NickName", "", ui::Fill{168, 84, 8, 96}, theme::kBody.Sized(38).Left().OneLine());
     card.IconButton("ModifyNickNameBtn", "edit", ui::TopRight(0, 10, 68, 68));
-    view.FightManifestoText = card.Label("FightManifestoText", "", ui::Fill{168, 84, 90, 8}, theme::kCaption.Sized(26).Left());
+    view.FightManifestoText =
+        card.Label("FightManifestoText", "", ui::Fill{168, 84, 90, 8}, theme::kCaption.Sized(26).Left());
     card.IconButton("ModifyFightManifestoBtn", "edit", ui::TopRight(0, 96, 68, 68));
 }
 
@@ -23,13 +25,17 @@ void BuildGrade(const ui::Builder& body, UserInfoView& view) {
     view.RankIcon = grade.Icon("RankIcon", "", ui::Left(16, 0, 164, 164));
     const ui::Builder figures = grade.Group("Figures", ui::Fill{196, 24, 14, 14});
     figures.Label("Caption", "天梯积分", ui::TopLeft(0, 10, 160, 56), theme::kHeading.Left());
-    view.RankScore = figures.Label("RankScore", "", ui::TopRight(0, 0, 220, 76), theme::kNumber.Sized(58).Tinted(theme::kGold).Right());
+    view.RankScore = figures.Label("RankScore", "", ui::TopRight(0, 0, 220, 76),
+                                   theme::kNumber.Sized(58).Tinted(theme::kGold).Right());
     view.RankSlider = figures.ProgressBar("RankSlider", ui::TopBand(88, 22));
-    view.MaxScoreText = figures.Label("MaxScoreText", "", ui::BottomLeft(0, 4, 230, 40), theme::kCaption.Left().OneLine());
-    view.RankSliderText = figures.Label("RankSliderText", "", ui::BottomRight(0, 4, 150, 40), theme::kSmall.Right().OneLine());
+    view.MaxScoreText =
+        figures.Label("MaxScoreText", "", ui::BottomLeft(0, 4, 230, 40), theme::kCaption.Left().OneLine());
+    view.RankSliderText =
+        figures.Label("RankSliderText", "", ui::BottomRight(0, 4, 150, 40), theme::kSmall.Right().OneLine());
 }
 
-ui::Text& BuildFigure(const ui::Builder& row, const std::string& name, const std::string& icon, const std::string& caption) {
+ui::Text& BuildFigure(const ui::Builder& row, const std::string& name, const std::string& icon,
+                      const std::string& caption) {
     const ui::Builder tile = row.Well(name + "Tile", ui::Sized(192, 150));
     const ui::Builder heading = tile.Row("Heading", ui::TopBand(18, 48), {.gap = 8});
     heading.Icon("Icon", icon, ui::Sized(44, 44));
@@ -37,7 +43,8 @@ ui::Text& BuildFigure(const ui::Builder& row, const std::string& name, const std
     return tile.Label(name, "", ui::BottomBand(18, 52, 10), theme::kNumber.Sized(32));
 }
 
-SceneObject& BuildStand(const ui::Builder& line_up, const std::string& name, const std::string& caption, float x, float zoom) {
+SceneObject& BuildStand(const ui::Builder& line_up, const std::string& name, const std::string& caption,
+                        float x, float zoom) {
     const ui::Builder stand = line_up.Group(name, ui::Bottom(x, 14, 190, 290));
     stand.Glow("Glow", ui::Sized(260, 260), theme::kGold.WithAlpha(0.22f));
     stand.Label("Caption", caption, ui::Bottom(0, 0), theme::kHeading.Sized(28));
@@ -67,7 +74,8 @@ void BuildUserInfoView(ui::Builder& screen) {
 
         const ui::Builder line_up = body.Well("LineUp", ui::Fill{.top = 566});
         line_up.Label("Caption", "出战阵容", ui::TopLeft(20, 12), theme::kHeading.Sized(28));
-        view.GyroPosList = {BuildStand(line_up, "GyroMain", kSlotTitles[0], 0, 2.2f), BuildStand(line_up, "GyroVice_1", kSlotTitles[1], -200, 1.8f),
+        view.GyroPosList = {BuildStand(line_up, "GyroMain", kSlotTitles[0], 0, 2.2f),
+                            BuildStand(line_up, "GyroVice_1", kSlotTitles[1], -200, 1.8f),
                             BuildStand(line_up, "GyroVice_2", kSlotTitles[2], 200, 1.8f)};
     });
     view.change_dialog = ChangeNamePanel::Build(screen, kInputLength);

@@ -50,7 +50,8 @@ void UserInfoView::UpdateUserBattleInfo(const UserTempInfo& player) {
     const int next_grade = std::min(CommonTool::GetGradeByScore(score) + 1, kTopGrade);
     const int goal = StaticDataRoot::Instance().GetRankBaseData().GetInfoById(next_grade)->Score;
     RankSlider->SetValue(static_cast<float>(score) / static_cast<float>(goal));
-    RankSliderText->SetText(score > kTopScore ? fmt::format("{}/∞", score) : fmt::format("{}/{}", score, goal));
+    RankSliderText->SetText(score > kTopScore ? fmt::format("{}/∞", score)
+                                              : fmt::format("{}/{}", score, goal));
     LadderText->SetText(Results(player.BattleInfo.Win, player.BattleInfo.Lose));
     MaxScoreText->SetText(fmt::format("最高Rank\t{}", player.CurrentMaxScore));
 }
@@ -60,8 +61,11 @@ void UserInfoViewControl::OnViewControlAwake() {
         PlayClick();
         m_viewInterface->CloseView();
     });
-    m_viewInterface->ButtonAddAction("ModifyNickNameBtn", [this] { Ask("修改用户昵称", &UserInfoViewControl::ChangeNickName); });
-    m_viewInterface->ButtonAddAction("ModifyFightManifestoBtn", [this] { Ask("修改战斗宣言", &UserInfoViewControl::ChangeFightManifesto); });
+    m_viewInterface->ButtonAddAction("ModifyNickNameBtn",
+                                     [this] { Ask("修改用户昵称", &UserInfoViewControl::ChangeNickName); });
+    m_viewInterface->ButtonAddAction("ModifyFightManifestoBtn", [this] {
+        Ask("修改战斗宣言", &UserInfoViewControl::ChangeFightManifesto);
+    });
 }
 
 void UserInfoViewControl::OnViewControlEnable() {
@@ -92,7 +96,8 @@ void UserInfoViewControl::ShowGyro(AllEnum::BattleGyroType stand, int gyro_id) {
     }
 }
 
-void UserInfoViewControl::Ask(const std::string& title, bool (UserInfoViewControl::*change)(const std::string&)) {
+void UserInfoViewControl::Ask(const std::string& title,
+                              bool (UserInfoViewControl::*change)(const std::string&)) {
     PlayClick();
     ChangeNamePanel& dialog = m_viewInterface->GetChangeDialog();
     dialog.Show(title);
@@ -101,7 +106,8 @@ void UserInfoViewControl::Ask(const std::string& title, bool (UserInfoViewContro
 
 bool UserInfoViewControl::ChangeNickName(const std::string& text) {
     if (!CommonTool::RegularName(text, 1, 7, 1, 14)) {
-        DialogControl::Instance().CreateToast("用户名至少有一个字符，且长度不能超过7个汉字或14个数字（字母）");
+        DialogControl::Instance().CreateToast(
+            "用户名至少有一个字符，且长度不能超过7个汉字或14个数字（字母）");
         return false;
     }
     LocalProfile().NickName = text;

@@ -21,11 +21,14 @@ protected:
 class UserInfoView : public WidgetView<IUserInfoView> {
 public:
     void UpdateUserBaseInfo(const UserInfo& profile) override;
-    SceneObject& GetGyroStand(AllEnum::BattleGyroType stand) override { return *GyroPosList.at(static_cast<int>(stand) - 1); }
+    SceneObject& GetGyroStand(AllEnum::BattleGyroType stand) override {
+        return *GyroPosList.at(static_cast<int>(stand) - 1);
+    }
     void UpdateUserBattleInfo(const UserTempInfo& player) override;
     ChangeNamePanel& GetChangeDialog() override { return *change_dialog; }
 
-    Ref<ui::Text> NickName, FightManifestoText, RankScore, RankSliderText, MaxScoreText, LoginDayText, LadderText;
+    Ref<ui::Text> NickName, FightManifestoText, RankScore, RankSliderText, MaxScoreText, LoginDayText,
+        LadderText;
     // The brawl's results.
     Ref<ui::Text> ScreenHeightText;
     Ref<ui::Image> HeadIcon, RankIcon;

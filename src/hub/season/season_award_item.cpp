@@ -15,9 +15,11 @@ using AllEnum::AwardState;
 using Claims = UserDefineInfo;
 
 // By task, from 1.
-constexpr std::array kClaimFlags{&Claims::iOS_Task_1, &Claims::iOS_Task_2, &Claims::iOS_Task_3, &Claims::iOS_Task_4, &Claims::iOS_Task_5, &Claims::iOS_Task_6,
-    &Claims::S2_Skin_1, &Claims::S2_Skin_2, &Claims::S2_Skin_3, &Claims::S2_Skin_4, &Claims::S2_Skin_5, &Claims::S2_Skin_6,
-    &Claims::S2_Design_3004, &Claims::S2_Design_3005, &Claims::S2_Design_3006};
+constexpr std::array kClaimFlags{&Claims::iOS_Task_1,     &Claims::iOS_Task_2,     &Claims::iOS_Task_3,
+                                 &Claims::iOS_Task_4,     &Claims::iOS_Task_5,     &Claims::iOS_Task_6,
+                                 &Claims::S2_Skin_1,      &Claims::S2_Skin_2,      &Claims::S2_Skin_3,
+                                 &Claims::S2_Skin_4,      &Claims::S2_Skin_5,      &Claims::S2_Skin_6,
+                                 &Claims::S2_Design_3004, &Claims::S2_Design_3005, &Claims::S2_Design_3006};
 
 constexpr Color kOpenColor{0, 1, 0, 1}, kClosedColor{0.5f, 0.5f, 0.5f, 1};
 
@@ -26,7 +28,8 @@ struct Reward {
     explicit Reward(const TaskInfo& task) {
         StaticDataRoot& tables = StaticDataRoot::Instance();
         if (task.type == AllEnum::PropType::Skin) skin = tables.GetGyroSkinData().GetInfoById(task.PropID);
-        if (task.type == AllEnum::PropType::Design) design = tables.GetGyroDesginData().GetInfoById(task.PropID);
+        if (task.type == AllEnum::PropType::Design)
+            design = tables.GetGyroDesginData().GetInfoById(task.PropID);
     }
 
     const PropInfoBase* Prop() const { return skin ? static_cast<PropInfoBase*>(skin.get()) : design.get(); }
@@ -50,7 +53,9 @@ void TaskAwardItem::SetState(const std::shared_ptr<TaskInfo>& task) {
     const std::optional<int> progress = Progress();
     if (!progress) return Refuse("初始化异常");
     Show(task);
-    SetTipColor(VerifyID(task->ID) ? AwardState::IsGet : *progress < task->ReachValue ? AwardState::Cannot : AwardState::Can);
+    SetTipColor(VerifyID(task->ID)             ? AwardState::IsGet
+                : *progress < task->ReachValue ? AwardState::Cannot
+                                               : AwardState::Can);
 }
 
 void TaskAwardItem::Show(const std::shared_ptr<TaskInfo>& task) {

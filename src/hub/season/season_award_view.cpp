@@ -32,7 +32,8 @@ void TaskAwardView::SetListInfo(TaskRange tasks) {
 
 void TaskAwardView::UpdateList() const {
     if (itemList.empty()) return DialogControl::Instance().CreateToast("List is Null", kRed);
-    for (std::size_t i = 0; i < itemList.size(); ++i) itemList[i]->Require<TaskAwardItem>().SetState(infoList[i]);
+    for (std::size_t i = 0; i < itemList.size(); ++i)
+        itemList[i]->Require<TaskAwardItem>().SetState(infoList[i]);
 }
 
 void TaskAwardView::ClearInfo() {
@@ -45,7 +46,8 @@ void SeasonAwardView::OnEnable() {
     ClearInfo();
     ServerDataRoot::Instance().GetUserDefineInfoServer().LoadData();
     mTempInfo = std::make_shared<UserTempInfo>(LocalProfile().UID());
-    fetch_ = WaitTimeManager::StartCoroutine(mTempInfo->RequireSelfAgoRankData(LastSeason, CurrentMaxScoreKey, [this] { UpdateUserInfo(); }));
+    fetch_ = WaitTimeManager::StartCoroutine(
+        mTempInfo->RequireSelfAgoRankData(LastSeason, CurrentMaxScoreKey, [this] { UpdateUserInfo(); }));
     UIManager::Instance().Close(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW);
 }
 
@@ -54,19 +56,23 @@ void SeasonAwardView::OnDisable() {
     WaitTimeManager::CancelWait(fetch_);
     ClearInfo();
     UIManager& views = UIManager::Instance();
-    if (SceneObject* bar = views.FindView(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW)) views.ShowView(bar);
+    if (SceneObject* bar = views.FindView(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW))
+        views.ShowView(bar);
 }
 
 void SeasonAwardView::UpdateUserInfo() {
     const UserInfo& profile = LocalProfile();
     const TempRankInfo& season = mTempInfo->RankInfo;
     const int best = mTempInfo->CurrentMaxScore;
-    const auto best_grade = StaticDataRoot::Instance().GetRankBaseData().GetInfoById(CommonTool::GetGradeByScore(best));
+    const auto best_grade =
+        StaticDataRoot::Instance().GetRankBaseData().GetInfoById(CommonTool::GetGradeByScore(best));
 
     NameText->SetLiteral(profile.NickName);
-    RankText->SetText(SideBySide(fmt::format("排名: {}", season.Rank), fmt::format("积分: {}", season.Score)));
+    RankText->SetText(
+        SideBySide(fmt::format("排名: {}", season.Rank), fmt::format("积分: {}", season.Score)));
     MaxRankText->SetText(SideBySide("最高段位: " + best_grade->TitleName, fmt::format("最高积分: {}", best)));
-    LadderText->SetText(SideBySide(fmt::format("天梯总场数: {}", season.TotalField()), "胜率: " + season.WinRate()));
+    LadderText->SetText(
+        SideBySide(fmt::format("天梯总场数: {}", season.TotalField()), "胜率: " + season.WinRate()));
     ResText->SetText(SideBySide(fmt::format("材质: {}/{}", profile.SkinAmount(), GameData::SkinCount),
                                 fmt::format("图纸: {}/{}", profile.DesignAmount(), GameData::DesignCount)));
     ShowGradeEmblems(*HeadIcon, *GradeIcon, season.Score);

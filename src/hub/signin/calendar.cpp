@@ -32,7 +32,8 @@ GiftInfo SkinGift() {
 
 GiftInfo DesignGift(const Week& week) {
     const auto is_promised = [&](int id) {
-        return std::ranges::any_of(week, [id](const auto& gift) { return gift->designInfo && gift->designInfo->ID == id; });
+        return std::ranges::any_of(
+            week, [id](const auto& gift) { return gift->designInfo && gift->designInfo->ID == id; });
     };
     for (const RarityType rarity : {RarityType::Grade_S, RarityType::Grade_A}) {
         for (int id = kLastGiftDesign; id >= 1; --id) {

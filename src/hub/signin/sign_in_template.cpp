@@ -8,7 +8,8 @@
 namespace spinwright {
 namespace {
 
-constexpr float kCellWidth = 192, kCellHeight = 208, kStepX = kCellWidth + theme::kGap, kStepY = kCellHeight + theme::kGap;
+constexpr float kCellWidth = 192, kCellHeight = 208, kStepX = kCellWidth + theme::kGap,
+                kStepY = kCellHeight + theme::kGap;
 
 // Three days to a row, and the whole last row for the seventh.
 ui::Place PlaceOfDay(int day) {
@@ -59,14 +60,22 @@ void BuildSignInView(ui::Builder& screen) {
     auto& view = screen.Add<SignInView>();
     view.m_UILayer = AllEnum::UILayerType::UI_OverView;
     view.beginnerIcon = ResManager::Instance().GetRes<Sprite>("Sprite/Icon", "gift");
-    view.CloseBtn = screen.Popup("Panel", "每日签到", {.width = 672, .height = 970}, [&](ui::Builder& body) {
-        view.WeeksOrdersText = body.Label("WeeksOrdersText", "", ui::TopLeft(4, 0, 200, 48), theme::kHeading.Left());
-        body.Label("Note", "每天领一份，漏签不清零", ui::TopRight(4, 0, 380, 48), theme::kCaption.Right());
-        const ui::Builder days = body.Group("DayGroup", ui::TopBand(58, 3 * kStepY - theme::kGap));
-        for (int day = 1; day <= kDaysInWeek; ++day) BuildDay(days, day);
-        view.DayGroup = days.Object();
-        view.GetRewardBtn = body.Button("GetRewardBtn", "签到领奖", ui::Bottom(0, 0, 380, 96), ui::Tone::Primary);
-    }).close;
+    view.CloseBtn =
+        screen
+            .Popup("Panel", "每日签到", {.width = 672, .height = 970},
+                   [&](ui::Builder& body) {
+                       view.WeeksOrdersText = body.Label("WeeksOrdersText", "", ui::TopLeft(4, 0, 200, 48),
+                                                         theme::kHeading.Left());
+                       body.Label("Note", "每天领一份，漏签不清零", ui::TopRight(4, 0, 380, 48),
+                                  theme::kCaption.Right());
+                       const ui::Builder days =
+                           body.Group("DayGroup", ui::TopBand(58, 3 * kStepY - theme::kGap));
+                       for (int day = 1; day <= kDaysInWeek; ++day) BuildDay(days, day);
+                       view.DayGroup = days.Object();
+                       view.GetRewardBtn = body.Button("GetRewardBtn", "签到领奖", ui::Bottom(0, 0, 380, 96),
+                                                       ui::Tone::Primary);
+                   })
+            .close;
     BuildAwardPanel(screen, view);
     view.dialog = PropDialog::Build(screen);
 }

@@ -120,7 +120,8 @@ void SignInView::ShowBeginnerGift(SceneObject& cell) const {
     button.clicked.Add([this] {
         PlayClick();
         dialog.Show("新手大礼包 !",
-                    "永久材质 <color=red>颗粒木</color> 一个,<color=red>大爷套装</color> 图纸,以及 <color=red>5888</color> Bt币",
+                    "永久材质 <color=red>颗粒木</color> 一个,<color=red>大爷套装</color> 图纸,以及 "
+                    "<color=red>5888</color> Bt币",
                     RarityType::Grade_S);
         dialog.PropRawImage->SetSprite(beginnerIcon);
         dialog.PropRawImage->Object().SetLocalScale(kMirrored);

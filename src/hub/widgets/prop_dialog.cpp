@@ -17,8 +17,9 @@ PropDialog PropDialog::Build(const ui::Builder& screen) {
             dialog.PropImage = card.Icon("PropImage", "", ui::Inset(40));
             dialog.propCountText = card.Label("propCountText", "", ui::BottomRight(40, 30),
                                               theme::kNumber.Outlined(theme::kInk));
-            dialog.IntroduceText = body.Label("IntroduceText", "", ui::Fill{.left = 36, .right = 36, .top = 320, .bottom = 44});
- body.Label("Hint", "点击任意处关闭", ui::Bottom(0, -6), theme::kCaption);
+            dialog.IntroduceText =
+                body.Label("IntroduceText", "", ui::Fill{.left = 36, .right = 36, .top = 320, .bottom = 44});
+            body.Label("Hint", "点击任意处关闭", ui::Bottom(0, -6), theme::kCaption);
         });
     dialog.PropNameText = popup.title;
     popup.title->Object().SetName("PropNameText");

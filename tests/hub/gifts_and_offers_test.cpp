@@ -1,9 +1,9 @@
 #include <set>
 
 #include "data/tables/static_data_root.h"
-#include "hub/grants.h"
 #include "hub/shop/offers.h"
 #include "hub/signin/calendar.h"
+#include "rewards/loot/grants.h"
 #include "support/hub_screen_test.h"
 
 namespace spinwright {

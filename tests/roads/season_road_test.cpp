@@ -1,4 +1,4 @@
-#include "hub/grants.h"
+#include "rewards/loot/grants.h"
 #include "support/hub_screen_test.h"
 
 namespace spinwright {

@@ -1,5 +1,5 @@
-#include "hub/grants.h"
 #include "hub/shop/offers.h"
+#include "rewards/loot/grants.h"
 #include "support/hub_screen_test.h"
 
 namespace spinwright {

@@ -4,9 +4,9 @@
 #include "data/tables/static_data_root.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/shell/audio_manager.h"
-#include "hub/grants.h"
 #include "making/widgets/prop_display.h"
 #include "rewards/awards/prize_display.h"
+#include "rewards/loot/grants.h"
 
 namespace spinwright {
 namespace {

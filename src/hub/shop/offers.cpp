@@ -4,8 +4,8 @@
 #include "data/stores/user_data_root.h"
 #include "data/tables/static_data_root.h"
 #include "framework/dialogs/dialog_control.h"
-#include "hub/grants.h"
 #include "platform/log.h"
+#include "rewards/loot/grants.h"
 #include "rewards/loot/prop_getter.h"
 
 namespace spinwright {

@@ -3,7 +3,7 @@
 #include "data/client/time_tool.h"
 #include "data/tables/static_data_root.h"
 #include "framework/tools/arabic_numerals.h"
-#include "hub/grants.h"
+#include "rewards/loot/grants.h"
 #include "rewards/loot/prop_getter.h"
 
 namespace spinwright {

@@ -8,9 +8,9 @@
 #include "framework/dialogs/dialog_control.h"
 #include "framework/shell/audio_manager.h"
 #include "framework/tools/common_tool.h"
-#include "hub/grants.h"
 #include "hub/signin/calendar.h"
 #include "making/widgets/prop_display.h"
+#include "rewards/loot/grants.h"
 
 namespace spinwright {
 namespace {

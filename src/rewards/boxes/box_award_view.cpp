@@ -15,6 +15,7 @@
 #include "platform/log.h"
 #include "rewards/awards/prize_display.h"
 #include "rewards/boxes/box_models.h"
+#include "rewards/loot/grants.h"
 #include "rewards/loot/prop_getter.h"
 
 namespace spinwright {
@@ -105,7 +106,7 @@ bool BoxAwardView::GetDesign(const PropProbability& chances) {
     PropGetter::Instance().ResetDesignHandOutPool();
     const auto design = PropGetter::Instance().GetDesign(chances);
     if (!design) return false;
-    UserDataRoot::Instance().GetUserGyroDesignData().AddToList(std::make_shared<UserGyroDesignInfo>(*design));
+    GrantDesign(*design);
     ShowDesignPicture(propIcon->Object(), design->ID);
     ShowProp(*design, "图纸");
     return true;
@@ -113,7 +114,7 @@ bool BoxAwardView::GetDesign(const PropProbability& chances) {
 
 void BoxAwardView::GetSkin(const PropProbability& chances) {
     const auto skin = PropGetter::Instance().GetSkin(chances);
-    UserDataRoot::Instance().GetUserGyroSkinData().AddToList(std::make_shared<UserGyroSkinInfo>(*skin), 1);
+    GrantSkin(*skin, 1);
     ShowSkinModel(propIcon->Object(), *skin);
     ShowProp(*skin, "材质");
 }
@@ -130,7 +131,7 @@ void BoxAwardView::ShowProp(const PropInfoBase& prop, const char* kind) {
 void BoxAwardView::PayGold(const TreasureBoxBaseInfo& row) {
     const int gold = Random::Range(row.Golds.at(0), row.Golds.at(1));
     goldCount->SetText(std::to_string(gold));
-    LocalProfile().SetCurGold(LocalProfile().CurGold() + gold);
+    AddGold(gold);
     EventCenter::Broadcast(EventCode::UPDATE_USER_MONEY);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/shell/game_data.h"
 #include "framework/tools/common_tool.h"
 #include "platform/log.h"
+#include "rewards/loot/grants.h"
 
 namespace spinwright {
 namespace {
@@ -105,7 +106,7 @@ void UseGlueView::SaveToServer() const {
 
 void UseGlueView::UserGetGlue() {
     const GlueBaseInfo& glue = GlueRow(Random::Range(1, 4));
-    HeldGlue().AddToList(std::make_shared<UserGlueInfo>(glue), 1);
+    GrantGlue(glue);
     SaveAndUploadGlue();
     Toast("恭喜你获得 " + glue.Name);
     platform::Analytics().SendEvent(SdkConstDefine::EVENT_FIXGYRO);

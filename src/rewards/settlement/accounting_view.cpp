@@ -16,6 +16,7 @@
 #include "framework/shell/k_scene_manager.h"
 #include "framework/tools/common_tool.h"
 #include "platform/device.h"
+#include "rewards/loot/grants.h"
 #include "rewards/loot/treasure_box_manager.h"
 #include "rewards/settlement/ladder_result.h"
 
@@ -141,7 +142,7 @@ void AccountingView::SettleBrawl() {
 void AccountingView::GetCoin(int base) {
     const int coins = base + RollTimeBonus(GameData::BattleInfo->Time);
     getCoinText->SetText(fmt::format(" +{}", coins));
-    LocalProfile().SetCurGold(LocalProfile().CurGold() + coins);
+    AddGold(coins);
     EventCenter::Broadcast(EventCode::UPDATE_USER_MONEY);
 }
 

@@ -1,4 +1,4 @@
-#include "hub/grants.h"
+#include "rewards/loot/grants.h"
 
 #include "data/stores/user_data_root.h"
 

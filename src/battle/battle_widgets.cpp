@@ -1,26 +1,10 @@
 #include "battle/battle_widgets.h"
 
 #include "art/models/motion.h"
-#include "battle/battle_control.h"
+#include "framework/widgets/scene_cover.h"
 #include "making/gyro/generate_manager.h"
 
 namespace spinwright {
-namespace {
-
-// Spares the drawing of the scene while its object hides it.
-class SceneCover final : public Component {
-    void OnEnable() override {
-        camera_ = BattleControl::Instance().mCamera;
-        camera_->SetEnabled(false);
-    }
-    void OnDisable() override {
-        if (camera_) camera_->SetEnabled(true);
-    }
-
-    Ref<Camera> camera_;
-};
-
-}  // namespace
 
 void OpenBattleView(const char* name) {
     UIManager::Instance().Open(ResPath::BATTLE_UI_RES, name);

@@ -1,3 +1,4 @@
+#include "framework/widgets/scene_cover.h"
 #include "hub/rank/rank_view.h"
 
 namespace spinwright {
@@ -63,6 +64,7 @@ GyroInfoDialog& BuildGyroDialog(const ui::Builder& screen) {
 void BuildRankView(ui::Builder& screen) {
     auto& view = screen.Add<RankView>();
     view.m_UILayer = AllEnum::UILayerType::UI_OverView;
+    screen.Add<SceneCover>();
     screen.Backdrop().SetColor(theme::kInk);
     screen.Glow("Glow", ui::Top(0, -260, 1000, 640), theme::kBrass.WithAlpha(0.25f));
     screen.Header("天梯排行", "Close");

@@ -20,7 +20,6 @@ using AllEnum::RarityType;
 
 constexpr const char* kGoldSprite = "Sprite/Common/Gold";
 constexpr Color kGoldText{1, 0.92f, 0.016f};
-const Vec3 kMirrored{1, -1, 1};
 
 UserSignInInfo& Calendar() {
     return *UserDataRoot::Instance().GetUserSignInData().GetInfo();
@@ -102,7 +101,6 @@ void SignInView::ShowDetails(const GiftInfo& gift) const {
     } else if (gift.type == GiftType::Design) {
         dialog.Show(*gift.designInfo);
         ShowDesignPicture(picture, gift.designInfo->ID);
-        picture.SetLocalScale(kMirrored);
     } else if (gift.type == GiftType::Skin) {
         dialog.Show(*gift.skinInfo);
         ShowSkinModel(picture, *gift.skinInfo);
@@ -124,7 +122,6 @@ void SignInView::ShowBeginnerGift(SceneObject& cell) const {
                     "<color=red>5888</color> Bt币",
                     RarityType::Grade_S);
         dialog.PropRawImage->SetSprite(beginnerIcon);
-        dialog.PropRawImage->Object().SetLocalScale(kMirrored);
         dialog.propCountText->SetText("1");
     });
 }

@@ -44,7 +44,6 @@ void PropDialog::Hide() const {
     DialogPanel->SetActive(false);
     ClearIcon(PropRawImage->Object());
     ClearIcon(PropImage->Object());
-    PropRawImage->Object().SetLocalScale(1);
 }
 
 }  // namespace spinwright

@@ -6,6 +6,7 @@
 #include "data/sync/server_data_root.h"
 #include "data/sync/user_temp_data.h"
 #include "data/tables/static_data_root.h"
+#include "devtools/cheats/modifier_test.h"
 #include "devtools/register.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
 
 void FillSeams() {
     Seams& seams = Seams::Get();
+    seams.grant_cheats = [] { ModifierTest::Instance().CreateRandomUserGyroInfo(); };
     seams.release_steps = {
         [] { GyroResManager::OnRelease(); },
         [] { GenerateManager::Instance().OnReleaseUserGyro(); },

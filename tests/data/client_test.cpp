@@ -150,9 +150,6 @@ TEST_F(ClientTest, TheVersionIsCheckedOnceOverHttps) {
     platform::SaveFile(folder / "ca.pem", certificate.certificate);
     Start();
     platform::Settings().resource_host = fmt::format("localhost:{}", server.Port());
-    // What the update screen shows is the hub's matter; a bare one proves that it is opened.
-    RegisterView(AssetsPath::ResPath::OTHER_UI_RES, "CheckView",
-                 [](ui::Builder& screen) { screen.Add<ViewClass>(); });
     const auto check = [&] {
         SceneObject::Create("Checker").Add<VersionControl>();
         game->Frames(5);
@@ -167,7 +164,7 @@ TEST_F(ClientTest, TheVersionIsCheckedOnceOverHttps) {
     EXPECT_THAT(server.Handled(), testing::ElementsAre("/Version/VorlVersion.txt"));
     ASSERT_TRUE(GameData::VesionMsg);
     EXPECT_EQ(GameData::VesionMsg->Introduce, "新图纸");
-    EXPECT_TRUE(game->Sees("CheckView"));
+    EXPECT_TRUE(game->Sees("更新版本号: 99.0"));
 
     const std::string own = platform::AppVersion();
     EXPECT_FALSE(VersionControl::CompareVersion(own));

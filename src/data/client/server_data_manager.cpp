@@ -69,9 +69,10 @@ Task ServerDataManager::ReConnectNetwork(Action callback) {
     UIManager::Instance().Close(COMMON_UI_RES, UI_RECONNECTNETWORK_VIEW);
 }
 
-void ServerDataManager::AsynUserDataFromServer() {
+void ServerDataManager::AsynUserDataFromServer(Action on_failure) {
     ShowLoadingView();
     is_held_ = true;
+    on_held_failure_ = std::move(on_failure);
     StartTask(GetDataFromServer(Protocol::kMarkerKey,
                                 [this](const platform::Json& marker) { UpdateData(marker); }));
 }

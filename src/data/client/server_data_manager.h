@@ -62,7 +62,7 @@ public:
 
     // The login merge: takes the server's copy key by key, or registers a player that it does not know.
     // Its window stays open until every transfer has been answered.
-    void AsynUserDataFromServer();
+    void AsynUserDataFromServer(Action on_failure = {});
     void LoadAllData();
     void SaveAllData();
     // Blanks the player's keys, and holds the window open likewise. `on_failure` runs if the window

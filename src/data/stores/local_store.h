@@ -21,6 +21,8 @@ public:
     void SaveInfos() const;
     // Replaces the held record without saving.
     void UpdateInfos(std::shared_ptr<T> record);
+    // Lets the held record go unsaved, so that the next use reads the file.
+    void Forget() { held_ = nullptr; }
     std::string GetFilePath() const;
 
 protected:

@@ -2,17 +2,21 @@
 
 namespace spinwright {
 
+template <class Visit>
+void UserDataRoot::ForEachStore(Visit visit) {
+    const auto each = [&](auto&... stores) { (visit(stores), ...); };
+    each(profile_, gyros_, designs_, skins_, boxes_, shop_, glue_, sign_in_, battles_, claims_);
+}
+
 void UserDataRoot::SaveAllData() {
-    profile_.SaveInfos();
-    gyros_.SaveInfos();
-    designs_.SaveInfos();
-    skins_.SaveInfos();
-    boxes_.SaveInfos();
-    shop_.SaveInfos();
-    glue_.SaveInfos();
-    sign_in_.SaveInfos();
-    battles_.SaveInfos();
-    claims_.SaveInfos();
+    ForEachStore([](auto& store) { store.SaveInfos(); });
+}
+
+void UserDataRoot::ReloadAllData() {
+    ForEachStore([](auto& store) {
+        store.Forget();
+        store.GetInfo();
+    });
 }
 
 }  // namespace spinwright

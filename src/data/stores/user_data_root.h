@@ -26,8 +26,13 @@ public:
 
     // Saves every store that has been read. Each scene switch does this.
     void SaveAllData();
+    // Takes every store from its file again, after the files have been replaced.
+    void ReloadAllData();
 
 private:
+    template <class Visit>
+    void ForEachStore(Visit visit);
+
     UserData profile_;
     UserSignInData sign_in_;
     UserGyroData gyros_;

@@ -55,9 +55,9 @@ void UserDataManager::FirstLoginInit() {
     profile.LadderVictory = profile.LadderDefeat = profile.MeleeVictory = profile.MeleeDefeat = 0;
 }
 
-void UserDataManager::LoadServerData() {
+void UserDataManager::LoadServerData(std::function<void()> on_failure) {
     Log::Info("==========================Server Data==========");
-    ServerDataManager::Instance().AsynUserDataFromServer();
+    ServerDataManager::Instance().AsynUserDataFromServer(std::move(on_failure));
 }
 
 void UserDataManager::EachLoginInit() {
@@ -88,11 +88,14 @@ void UserDataManager::SaveAllDatas() {
     ServerDataManager::Instance().SaveAllData();
 }
 
-void UserDataManager::ClearAllData() {
+void UserDataManager::ClearAllData(std::function<void()> on_failure) {
     if (std::exchange(is_deleting_, true)) return;
     Log::Info("=========开始清空数据=========");
     EventCenter::AddListener(EventCode::WEB_LOADING_DATA_COMPLETE, this, &UserDataManager::ClearDataResponse);
-    ServerDataManager::Instance().ClearAllData(WhileAlive(this, [this] { StopAwaitingDeletion(); }));
+    ServerDataManager::Instance().ClearAllData(WhileAlive(this, [this, on_failure] {
+        StopAwaitingDeletion();
+        if (on_failure) on_failure();
+    }));
 }
 
 void UserDataManager::StopAwaitingDeletion() {

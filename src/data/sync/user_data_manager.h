@@ -12,14 +12,14 @@ public:
     void LoadAllDatas();
     void SetDiviceID();
     // Merges with the server behind the loading view. WEB_LOADING_DATA_COMPLETE follows once every
-    // record has been answered for; after a failure there is a red toast and no event.
-    void LoadServerData();
+    // record has been answered for; after a failure there is a red toast, `on_failure` and no event.
+    void LoadServerData(std::function<void()> on_failure = {});
     // The daily update and the device's details; uploads the profile.
     void EachLoginInit();
     // Saves every store and uploads every record.
     void SaveAllDatas();
     // Deletes the player on the server and then on the device, and quits. A failure keeps the local records.
-    void ClearAllData();
+    void ClearAllData(std::function<void()> on_failure = {});
     void ExitGame();
 
 private:

@@ -26,6 +26,9 @@ struct Seams {
     // Stores the device id that native iOS code delivered.
     std::function<void(const std::string&)> device_id_arrived = [](const std::string&) {};
 
+    // What the hub's hidden developer button does.
+    std::function<void()> grant_cheats = [] {};
+
     // The tutorial's overlay.
     std::function<void(GuideStepName)> guide_step_done = [](GuideStepName) {};
     std::function<void()> show_guide = [] {};

@@ -16,7 +16,7 @@ protected:
     // Opens that many rare boxes, and returns how many gave a design. The others must have given a skin.
     int OpenMany() {
         for (int i = 0; i < kBoxes; ++i) player.AddBox(2, 0);
-        EnterShelf();
+        EnterHub();
         const int designs_before = LocalProfile().DesignAmount();
         UIManager::Instance().Open(ResPath::MAINSCENE_UI_RES, UIViewName::UI_BOX_AWARD_VIEW);
         for (int i = 0; i < kBoxes; ++i) {
@@ -44,7 +44,7 @@ TEST_F(BoxesTest, APlayerWithEveryDesignGetsSkins) {
 TEST_F(BoxesTest, TheShelfIgnoresTapsWhileInputIsOffOrAPanelCoversIt) {
     player.AddBox(1, 0);
     player.AddBox(3, *options.start_time);
-    EnterShelf();
+    EnterHub();
     const Vec2 unlocked = game->PointOf("BoxCommon");
     GameData::CanOperation = false;
     game->Tap(unlocked);

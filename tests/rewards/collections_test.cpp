@@ -130,6 +130,18 @@ TEST_F(CollectionsTest, EmptyListsStayUsable) {
     Picture("GlueCollectView_empty");
 }
 
+TEST_F(CollectionsTest, EveryListAndTheCatalogueLeadBackToTheHub) {
+    player.AddGyro();
+    EnterHub();
+    for (const char* tab : {"GyroTog", "SkinTog", "DesignTog", "PropTog"}) {
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap(tab);
+        HubPlayer::Return(*game, "ReturnButton");
+    }
+    HubPlayer::Visit(*game, "illustratedTog", SceneNameDefine::illustratedScene);
+    HubPlayer::Return(*game, "illustratedView/ReturnBtn");
+}
+
 TEST_F(CollectionsTest, TheStandaloneTabsSwapTheScreensBeneathThem) {
     Enter(SceneNameDefine::CollectScene);
     UIManager::Instance().Open(ResPath::COLLECT_UI_RES, UIViewName::UI_COLLECT_GOODSBAR_VIEW);

@@ -1,12 +1,9 @@
 #pragma once
 
-#include "art/models/workshop.h"
 #include "data/data_test.h"
 #include "engine/ui/widgets.h"
-#include "framework/ads/ad_manager.h"
-#include "framework/ads/sdk_const_define.h"
-#include "framework/shell/scene_base.h"
 #include "rewards/boxes/box_shelf.h"
+#include "support/hub_player.h"
 
 namespace spinwright {
 
@@ -19,16 +16,9 @@ protected:
         game->Wait(0.5f);
     }
 
-    // The shelf on a bare workshop's wall, with the camera and the video that it needs of its scene.
-    void EnterShelf() {
-        Enter(kEmptyScene);
-        AdManager::Instance().LoadReward(SdkConstDefine::ZELVO_REWARD_OPENBOX());
-        SceneObject& room = SceneObject::Create("Room");
-        art::AddWorkshop(room, {.furnished = false});
-        CameraManager::Instance().AddCameraToStackList(
-            AddSceneCamera(room, "MainSceneCamera", {0, 3.2f, -5.5f}, {0, 1.83f, 0}, 52));
-        AddBoxShelf(room, {.at = {0, 1.3f, art::kWorkshopBack}, .scale = 1.2f});
-        game->Wait(0.5f);
+    void EnterHub() {
+        Enter(SceneNameDefine::LoginScene);
+        HubPlayer::ReachHub(*game);
     }
 
     // Restarts and takes the server's copy, which undoes whatever was not uploaded.

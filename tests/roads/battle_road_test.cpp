@@ -1,4 +1,6 @@
+#include "rewards/boxes/box_shelf.h"
 #include "support/battle_scene_test.h"
+#include "support/hub_player.h"
 #include "support/server_process.h"
 
 namespace spinwright {
@@ -11,6 +13,12 @@ using testing::Le;
 
 class BattleRoadTest : public BattleSceneTest {
 protected:
+    void LogInAndVisitArena() {
+        Start();
+        HubPlayer::ReachHub(*game);
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+    }
+
     // Plays one battle with a picture of each screen on the way, and checks what it paid and wore.
     bool PlayAndCheck(BattleType type, const std::string& label) {
         const bool is_ladder = type == BattleType::SingleBattle;
@@ -107,7 +115,8 @@ private:
 };
 
 TEST_F(BattleRoadTest, ALadderBattleABrawlAndASecondLadderBattleInOneVisit) {
-    Enter();
+    player.Install(options.game.device.data_dir);
+    LogInAndVisitArena();
     BattlePlayer::PutOnStand(*game, "main", 4);
     int score = CheckLadder(PlayAndCheck(BattleType::SingleBattle, "ladder"), player.standing.score);
 
@@ -117,7 +126,18 @@ TEST_F(BattleRoadTest, ALadderBattleABrawlAndASecondLadderBattleInOneVisit) {
     EXPECT_EQ(Server().StandingOf(SavedPlayer::kUid).score, score);
 
     CheckLadder(PlayAndCheck(BattleType::SingleBattle, "ladder"), score);
-    EXPECT_EQ(ReadBack().battles, 2);
+    const Belongings earned = ReadBack();
+    EXPECT_EQ(earned.battles, 2);
+
+    HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+    Picture("MainView_after_battles");
+    ASSERT_GT(earned.boxes, 0);
+    for (int slot = 1; slot <= BoxManager::kSlots; ++slot) {
+        EXPECT_EQ(game->Find(fmt::format("BoxPos_{}", slot)).GetAllInTree<BoxInfo>().size(),
+                  slot <= earned.boxes ? 1u : 0u);
+    }
+    EXPECT_TRUE(game->Sees(fmt::format("{}/50", earned.boxes)));
+    EXPECT_TRUE(game->Sees(std::to_string(earned.gold)));
 }
 
 TEST_F(BattleRoadTest, TwoPlayersMeetOnOneServerAndBothSeeTheBattle) {
@@ -139,14 +159,15 @@ TEST_F(BattleRoadTest, TwoPlayersMeetOnOneServerAndBothSeeTheBattle) {
     const ServerProcess server(shared);
     options.game.device.settings_file = server.SettingsFile();
 
-    Enter();
+    player.Install(options.game.device.data_dir);
+    LogInAndVisitArena();
     const bool has_won = BattlePlayer::Play(*game);
     game->Tap("AccountingView/ReturnBtn");
     game->Tap("RecordBtn");
     game->Until(fmt::format("【{}】对手:【小满】", has_won ? "胜利" : "失败"));
 
     options.game.device.data_dir = friends_folder;
-    Start(SceneNameDefine::BattleScene);
+    LogInAndVisitArena();
     game->Tap("RecordBtn");
     game->Until(fmt::format("【{}】对手:【阿旋】", has_won ? "失败" : "胜利"));
     game->Until(std::to_string(ServerOf(shared).StandingOf(friend_player.standing.uid).score));

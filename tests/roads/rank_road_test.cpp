@@ -1,4 +1,5 @@
 #include "data/sync/user_temp_data.h"
+#include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
 #include "support/hub_screen_test.h"
 
@@ -41,7 +42,7 @@ TEST_F(RankRoad, AHundredPlayersLoadTenAtATime) {
         server.SetStanding({.uid = fmt::format("novice{}", i), .score = 500 + i, .win = 1});
     const auto leaders = server.Leaders("", 100);
 
-    Open("RankView");
+    Open("RankBtn", "RankView");
     game->Wait(3);
     Look("RankView");
     EXPECT_EQ(Rows().size(), 10u);
@@ -67,11 +68,17 @@ TEST_F(RankRoad, AHundredPlayersLoadTenAtATime) {
     }
     for (const auto& leader : leaders)
         EXPECT_EQ(RowText(leader.rank, "ScoreText"), std::to_string(leader.score));
+    HubPlayer::Return(*game, "RankView/Close");
+
+    // The board in the workshop leads there too, and the scene is drawn again afterwards.
+    Open("Rank", "RankView");
+    HubPlayer::Return(*game, "RankView/Close");
+    EXPECT_TRUE(game->Find("MainSceneCamera").Require<Camera>().IsRunning());
 }
 
 TEST_F(RankRoad, NicknameAndManifestoAreCheckedAndUploaded) {
     Enter();
-    Open("UserInfoView");
+    Open("UserInfoBtn", "UserInfoView");
     game->Wait(1);
     Look("UserInfoView");
     EXPECT_EQ(TextOf("ScreenHeightText"), "胜:4 负:0");
@@ -98,8 +105,8 @@ TEST_F(RankRoad, NicknameAndManifestoAreCheckedAndUploaded) {
     game->Tap("ModifyFightManifestoBtn");
     Submit("");
     EXPECT_EQ(TextOf("FightManifestoText"), "战斗宣言");
-    game->Tap("UserInfoView/CloseBtn");
-    game->UntilGone("UserInfoView");
+    HubPlayer::Return(*game, "UserInfoView/CloseBtn");
+    EXPECT_EQ(TextOf("TopBarView/NickName"), "一二三四五六七");
 }
 
 TEST_F(RankRoad, TheProfileShowsTheWayToTheNextGrade) {
@@ -111,7 +118,7 @@ TEST_F(RankRoad, TheProfileShowsTheWayToTheNextGrade) {
         UserDataRoot::Instance().GetUserTempData().GetUser();
         game->Wait(1);
         UserDataRoot::Instance().GetUserTempData().GetUser()->BattleInfo.Score = score;
-        Open("UserInfoView");
+        Open("UserInfoBtn", "UserInfoView");
         EXPECT_EQ(TextOf("RankSliderText"), progress);
         EXPECT_TRUE(game->Sees("Gyro_Display_1"));
         EXPECT_FALSE(game->Sees("Gyro_Display_2"));

@@ -29,15 +29,15 @@ protected:
 
 TEST_F(RewardsRoadTest, BoxesUnlockByTimeAndByVideoAndPayOnce) {
     for (const int kind : {1, 2, 3, 4, 2}) player.AddBox(kind, *options.start_time);
-    EnterShelf();
-    game->Until("00:04:58");
+    EnterHub();
+    game->Until("00:04:40");
     Picture("BoxShelf");
 
     const double later = *options.start_time + 1000;
     Quit();
     options.start_time = later;
-    EnterShelf();
-    game->Until("00:13:18");
+    EnterHub();
+    game->Until("00:13:00");
     game->Tap("BoxPos_4/BoxLegend");
     Look("BoxAwardView");
     WatchVideo("lookAdButton");
@@ -50,7 +50,7 @@ TEST_F(RewardsRoadTest, BoxesUnlockByTimeAndByVideoAndPayOnce) {
     EXPECT_TRUE(Boxes()[3]->UnLock);
     const int gold_before = LocalProfile().CurGold(), props_before = PropsOwned();
 
-    EnterShelf();
+    EnterHub();
     const Vec2 common = game->PointOf("BoxPos_1/BoxCommon"), legend = game->PointOf("BoxPos_4/BoxLegend");
     // While one box bursts, no other tap counts.
     for (const Vec2 point : {common, common, legend}) game->Tap(point);
@@ -60,6 +60,8 @@ TEST_F(RewardsRoadTest, BoxesUnlockByTimeAndByVideoAndPayOnce) {
     EXPECT_THAT(first, AllOf(Ge(60), Lt(121)));
     game->Wait(2);
     EXPECT_EQ(Boxes().size(), 4u);
+    EXPECT_TRUE(game->Sees("4/50"));
+    EXPECT_EQ(TextOf("TopBarView/Money/Text"), std::to_string(gold_before + first));
     EXPECT_EQ(game->Find("BoxPos_1/BoxRare").Require<BoxInfo>().boxInfo, Boxes().back());
     EXPECT_THAT(Boxes().back()->LockTime, AllOf(Ge(700), Lt(800)));
 
@@ -81,7 +83,8 @@ TEST_F(RewardsRoadTest, EveryChangeToAGyroOutlastsALogin) {
     player.AddSkin(5, 1);
     player.AddGlue(2, 1);
     const auto select = [&](const std::string& cell) {
-        Enter(SceneNameDefine::CollectScene);
+        EnterHub();
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
         game->Tap("Content/" + cell);
     };
 

@@ -6,10 +6,7 @@ namespace {
 
 class SeasonRoad : public HubScreenTest {
 protected:
-    void OpenSeason() {
-        Open(UIViewName::UI_SEASON_AWARD_VIEW);
-        game->Until("Task_7");
-    }
+    void OpenSeason() { Open("SeasonAwardBtn", "Task_7"); }
     std::string StateOf(int task) const { return TextOf(fmt::format("Task_{}/ClickBtn/Text", task)); }
     void Claim(int task, const std::string& toast) {
         game->Tap(fmt::format("Task_{}/ClickBtn", task));
@@ -21,6 +18,7 @@ TEST_F(SeasonRoad, ANewcomerClaimsOneRewardOnce) {
     Enter();
     OpenSeason();
     Picture("SeasonAwardView");
+    EXPECT_FALSE(game->Sees("BottomBarView"));
     EXPECT_EQ(StateOf(7), "可领取");
     Claim(8, "条件不满足");
     Claim(7, " 领取成功！");
@@ -28,16 +26,17 @@ TEST_F(SeasonRoad, ANewcomerClaimsOneRewardOnce) {
     EXPECT_TRUE(OnServer<UserDefineInfo>("UserDefineInfo")->S2_Skin_1);
     game->Tap("Task_7/HeadIconBtn");
     game->Until("介 绍");
+    LogInAgain();
 
     // The server's copy is older than the claim, and knows of another.
     UserDefineInfo stale;
     stale.S2_Skin_2 = true;
     Server().Set(SavedPlayer::kUid, "UserDefineInfo", platform::ToJson(stale));
-    Start(kEmptyScene);
     OpenSeason();
     EXPECT_EQ(StateOf(8), "已领取");
     Claim(7, "奖励已领取过");
     EXPECT_EQ(SkinCount(14), 3);
+    HubPlayer::Return(*game, "SeasonAwardView/CloseBtn");
 }
 
 TEST_F(SeasonRoad, TheBestScoreOfThatSeasonDecides) {
@@ -58,7 +57,9 @@ TEST_F(SeasonRoad, TheBestScoreOfThatSeasonDecides) {
 TEST_F(SeasonRoad, WatchedVideosEarnRewardsOfTheirOwn) {
     player.profile.LookAdsTime = 10;
     Enter();
-    Open(UIViewName::UI_GETSEASON_AWARD_VIEW_IOS);
+    // No button of the hub leads here.
+    UIManager::Instance().Open(ResPath::MAINSCENE_UI_RES, UIViewName::UI_GETSEASON_AWARD_VIEW_IOS);
+    game->Wait(0.5f);
     Picture("VideoAwardView");
     EXPECT_TRUE(game->Sees("10/60"));
     EXPECT_EQ(game->Find("Rewards/Content").Children().front()->Name(), "Task_6");

@@ -9,9 +9,10 @@ class ShopRoad : public HubScreenTest {
 protected:
     void EnterWith(int gold) {
         player.profile.SetCurGold(gold);
-        Enter(SceneNameDefine::ShopScene);
-        game->Until("ShopView");
+        Enter();
+        VisitShop();
     }
+    void VisitShop() { HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene); }
 
     static const Offers& OnSale() { return UserDataRoot::Instance().GetUserShopData().GetInfos()->InfosList; }
     static std::shared_ptr<PropInfoBase> Prop(int place) { return OnSale().at(place)->propInfoBase; }
@@ -45,17 +46,20 @@ TEST_F(ShopRoad, WhatIsBoughtStaysGoneUntilTheNextDay) {
     EXPECT_TRUE(OnServer<UserGyroSkinAllInfos>("UserGyroSkinInfo")->Find(skin->ID));
     const auto rest = Shown();
     EXPECT_EQ(rest.size(), 6u);
+    HubPlayer::Return(*game, "ShopView/ReturnBtn");
+    EXPECT_EQ(GoldInTopBar(), left);
 
-    Start(SceneNameDefine::ShopScene);
-    game->Until("ShopView");
+    LogInAgain();
+    VisitShop();
     EXPECT_EQ(Shown(), rest);
     // An offer that was read from the file can be bought too.
     Buy(5);
     EXPECT_LT(Gold(), left);
 
     game->Skip(13);
-    Start(SceneNameDefine::ShopScene);
-    game->Until("刷新倒计时: 22:59");
+    HubPlayer::Return(*game, "ShopView/ReturnBtn");
+    VisitShop();
+    game->Until("刷新倒计时: 22:5");
     EXPECT_EQ(Shown().size(), 9u);
 }
 
@@ -99,9 +103,9 @@ TEST_F(ShopRoad, AVideoBringsNineFreshOffers) {
 }
 
 TEST_F(ShopRoad, TheCountdownStopsAtMidnight) {
-    options.start_time = platform::Clock::ToUnix({2024, 5, 6, 23, 59, 55});
+    options.start_time = platform::Clock::ToUnix({2024, 5, 6, 23, 59, 20});
     EnterWith(0);
-    game->Until("刷新倒计时: 00:00:02");
+    game->Until("刷新倒计时: 00:00:02", 40);
     game->Wait(6);
     EXPECT_EQ(TextOf("CurrentTimeText"), "刷新倒计时: 00:00:00");
 }

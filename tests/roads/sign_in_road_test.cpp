@@ -10,10 +10,15 @@ protected:
         return *UserDataRoot::Instance().GetUserSignInData().GetInfo()->giftInfos.at(day - 1);
     }
 
+    void OpenSignIn() { Open("ShowSignInBtn", "SignInView"); }
+
+    // The day's gift has been taken, so the menu's badge shows only on a later day.
     void ComeBackAfter(int days) {
-        UIManager::Instance().Close(ResPath::MAINSCENE_UI_RES, "SignInView");
         game->Skip(24 * days);
-        Open("SignInView");
+        HubPlayer::Return(*game, "SignInView/CloseBtn");
+        EXPECT_EQ(game->Sees("ShowSignInBtn/effectPrefab"), days > 0);
+        EXPECT_EQ(GoldInTopBar(), Gold());
+        OpenSignIn();
     }
 
     void Claim(int day, const std::string& toast) {
@@ -32,7 +37,7 @@ protected:
 TEST_F(SignInRoad, EightDaysWithAGapLeadIntoTheSecondWeek) {
     player.profile.SetCurGold(0);
     Enter();
-    Open("SignInView");
+    OpenSignIn();
     Look("SignInView");
     EXPECT_EQ(TextOf("WeeksOrdersText"), "一周目");
     game->Tap("Day_3");
@@ -45,8 +50,8 @@ TEST_F(SignInRoad, EightDaysWithAGapLeadIntoTheSecondWeek) {
     EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 5888);
 
     // Not even a restart gives the day's gift again.
-    Start(kEmptyScene);
-    Open("SignInView");
+    LogInAgain();
+    OpenSignIn();
     game->Tap("GetRewardBtn");
     game->Until("当日签到奖励已经获得过了 ,请明天再来!");
     EXPECT_EQ(Gold(), 5888);

@@ -36,4 +36,11 @@ void Visit(Driver& game, const std::string& tab_or_model, const std::string& sce
     AwaitScene(game, scene);
 }
 
+void Return(Driver& game, const std::string& button) {
+    game.Tap(button);
+    AwaitScene(game, SceneNameDefine::MainScene);
+    for (const char* control : {"MainView/RankBtn", "TopBarView/UserInfoBtn", "BottomBarView/BattleTog"})
+        game.PointOf(control);
+}
+
 }  // namespace spinwright::HubPlayer

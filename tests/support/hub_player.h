@@ -17,4 +17,7 @@ void Visit(Driver& game, const std::string& tab_or_model, const std::string& sce
 // Waits until that scene is up and the loading view has gone.
 void AwaitScene(Driver& game, const std::string& scene);
 
+// Taps a button that leads back, and waits until the hub's menu, bars and tabs can be used again.
+void Return(Driver& game, const std::string& button);
+
 }  // namespace spinwright::HubPlayer

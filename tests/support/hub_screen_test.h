@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/records/json_records.h"
 #include "support/game_test.h"
+#include "support/hub_player.h"
 #include "support/saved_player.h"
 
 namespace spinwright {
@@ -15,20 +16,27 @@ class HubScreenTest : public GameTest {
 protected:
     HubScreenTest() { options.start_time = platform::Clock::ToUnix({2024, 5, 6, 12}); }
 
-    void Enter(const std::string& scene = kEmptyScene) {
+    void Enter() {
         player.Install(options.game.device.data_dir);
-        Start(scene);
-        options.start_time.reset();
+        LogInAgain();
     }
 
-    void Open(const char* view) {
-        UIManager::Instance().Open(ResPath::MAINSCENE_UI_RES, view);
+    // Restarts, and takes the server's copy on the way to the hub.
+    void LogInAgain() {
+        Start();
+        HubPlayer::ReachHub(*game);
+    }
+
+    void Open(const std::string& button, const std::string& view) {
+        game->Tap(button);
+        game->Until(view);
         game->Wait(0.5f);
     }
 
     std::string TextOf(const std::string& name) const {
         return game->Find(name).Require<ui::Text>().PlainText();
     }
+    int GoldInTopBar() const { return std::stoi(TextOf("TopBarView/Money/Text")); }
     static int Gold() { return LocalProfile().CurGold(); }
     static int SkinCount(int id) {
         const auto skin = UserDataRoot::Instance().GetUserGyroSkinData().GetInfos()->Find(id);

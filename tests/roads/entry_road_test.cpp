@@ -1,5 +1,4 @@
 #include "data/stores/user_data_root.h"
-#include "engine/core/screen.h"
 #include "framework/shell/game_data.h"
 #include "support/faulty_proxy.h"
 #include "support/game_test.h"
@@ -106,11 +105,11 @@ TEST_F(EntryRoad, EveryTabAndEveryModelLeadsToItsPlaceAndBack) {
     Picture("Hub");
 
     struct Way {
-        const char *tab, *model, *scene;
+        const char *tab, *model, *scene, *back = "ReturnBtn";
     };
     for (const Way& way :
-         {Way{"GenerateTog", "Generage", GenerateScene}, Way{"BattleTog", "Battle", BattleScene},
-          Way{"ShopTog", "Shop", ShopScene}, Way{"CollectTog", "Collect", CollectScene},
+         {Way{"GenerateTog", "Generage", GenerateScene, "ReturnButton"}, Way{"BattleTog", "Battle", BattleScene},
+          Way{"ShopTog", "Shop", ShopScene}, Way{"CollectTog", "Collect", CollectScene, "ReturnButton"},
           Way{"illustratedTog", "illustrated", illustratedScene}}) {
         for (const char* entrance : {way.tab, way.model}) {
             SCOPED_TRACE(entrance);
@@ -119,7 +118,7 @@ TEST_F(EntryRoad, EveryTabAndEveryModelLeadsToItsPlaceAndBack) {
             if (entrance == way.model) Picture(std::string("Into") + way.model);
             HubPlayer::AwaitScene(*game, way.scene);
             if (way.scene == BattleScene) game->Tap("ShowBattleGyroView/ReturnBtn");
-            HubPlayer::Visit(*game, "ReturnBtn", MainScene);
+            HubPlayer::Visit(*game, way.back, MainScene);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/per_run.h"
 #include "engine/scene/world.h"
+#include "platform/log.h"
 
 namespace spinwright::Scenes {
 namespace {
@@ -59,6 +60,7 @@ void AdvanceLoading() {
     state.loading = nullptr;
     World::Get().ActivateStagedScene();
     loading->progress = 1;
+    Log::Info("Loaded {}", loading->scene);
 }
 
 }  // namespace spinwright::Scenes

@@ -30,7 +30,7 @@ private:
     }
 
     void ShowWorkshop() {
-        constexpr int kShowpiece = 48;
+        constexpr int kShowpiece = 43;
         if (SceneObject* gyro = GenerateManager::Instance().GetEnemyByID(kShowpiece))
             gyro->SetParent(spindle.Get(), Keep::LocalPlacement);
         StackCamera(*camera);

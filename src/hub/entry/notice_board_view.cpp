@@ -59,7 +59,7 @@ private:
 void AddNotice(const ui::Builder& items, const ui::Builder& dialogs, const Notice& notice) {
     const ui::Builder dialog = dialogs.Group("Dialog").Hidden();
     const ui::PopupParts page =
-        dialog.Popup("Panel", notice.title, {.height = 760, .close = "BackBtn"}, [&](ui::Builder& body) {
+        dialog.Popup("Panel", notice.title, {.height = 780, .close = "BackBtn"}, [&](ui::Builder& body) {
             body.Glow("Glow", ui::Top(0, -40, 220, 220));
             body.Icon("Icon", notice.icon, ui::Top(0, 10, 120, 120));
             body.Well("Page", ui::Fill{.top = 156})

@@ -25,16 +25,17 @@ struct Station {
     art::Pose pose;
     // Of the box that takes the taps.
     Vec3 size;
+    Vec3 plaque;
 };
 
 // The labels show in this order.
 const Station kStations[] = {
-    {kMaking, FurnishLathe, {.at = {-1.55f, 0, 0.55f}, .turn = {0, -14, 0}}, {1.55f, 1.4f, 0.9f}},
-    {kBattle, FurnishArena, {.at = {0, 0, -1.55f}}, {2.5f, 0.7f, 2.2f}},
-    {kShop, FurnishStall, {.at = {1.6f, 0, 0.55f}, .turn = {0, 14, 0}}, {1.4f, 1.6f, 0.9f}},
-    {kCollection, FurnishCabinet, {.at = {-2.35f, 0, 3.45f}, .turn = {0, -12, 0}}, {1.2f, 2, 0.6f}},
-    {kCatalogue, FurnishBookStand, {.at = {0, 0, 1.75f}}, {1.1f, 1.15f, 0.8f}},
-    {kRanks, FurnishRankBoard, {.at = {2.35f, 0, 3.45f}, .turn = {0, 12, 0}}, {1.2f, 2, 0.5f}},
+    {kMaking, FurnishLathe, {.at = {-1.5f, 0, 0.3f}, .turn = {0, -14, 0}}, {1.55f, 1.4f, 0.9f}, {0, 0.2f, -0.7f}},
+    {kBattle, FurnishArena, {.at = {0, 0, -1.45f}, .scale = 0.88f}, {2.5f, 0.7f, 2.2f}, {0, 0.5f, -1.15f}},
+    {kShop, FurnishStall, {.at = {1.52f, 0, 0.2f}, .turn = {0, 14, 0}, .scale = 0.92f}, {1.4f, 1.7f, 0.9f}, {0, 0.2f, -0.7f}},
+    {kCollection, FurnishCabinet, {.at = {-2.25f, 0, 3.45f}, .turn = {0, -12, 0}}, {1.2f, 2, 0.6f}, {0, 2.02f, -0.45f}},
+    {kCatalogue, FurnishBookStand, {.at = {0, 0, 1.75f}}, {1.1f, 1.15f, 0.8f}, {0, 0.2f, -0.7f}},
+    {kRanks, FurnishRankBoard, {.at = {2.25f, 0, 3.45f}, .turn = {0, 12, 0}}, {1.2f, 2, 0.5f}, {0, 2.02f, -0.45f}},
 };
 
 art::Outline Pill(float width, float height) {
@@ -58,7 +59,7 @@ SceneObject& AddPlaque(SceneObject& parent, const char* name, Vec3 at, const std
         .Add(art::Plate(Pill(width, kHeight)), {art::Finish::Glow, plate}, {.at = {0, 0, 0.01f}});
     SceneObject& plaque = pill.Place(parent, name, {.at = at});
     plaque.SetRotation(LookRotation(Vec3(0, 0, plaque.Position().z) - kEye));
-    plaque.SetLocalScale(glm::distance(plaque.Position(), kEye) / 9.5f);
+    plaque.SetLocalScale(glm::distance(plaque.Position(), kEye) / 9.5f / parent.LocalScale().x);
     plaque.AddChild("Text").Add<ui::Text3D>(text, kLetter, theme::kNumber.Sized(48).Spaced(0.1f).Tinted(ink));
     return plaque;
 }
@@ -67,19 +68,18 @@ SceneObject& AddStation(SceneObject& scene, const Station& station) {
     const Vec3 size = station.size;
     SceneObject& model = scene.AddChild(station.destination.key, station.pose.at);
     model.SetLocalEuler(station.pose.turn);
+    model.SetLocalScale(station.pose.scale);
     model.SetTag(GameTags::CLICKABLE);
     // It reaches forward, over the name plaque.
     model.Add<BoxCollider>(size + Vec3(0, 0, 0.4f), Vec3(0, size.y / 2, -0.2f));
     model.AddChild("Axis", {0, size.y * 0.55f, 0});
     model.Add<ClickAbleModel>().anim = model.Add<Animator>().On("into", station.furnish(model));
 
-    AddPlaque(model, "Name", {0, 0.2f, -size.z / 2 - 0.3f}, station.destination.name, theme::kInk,
+    AddPlaque(model, "Name", station.plaque, station.destination.name, theme::kInk,
               theme::kPaper);
-    SceneObject& info = AddPlaque(model, "info", {0, size.y + 0.3f, -0.4f}, station.destination.hint,
-                                  theme::kPaper, theme::kInk);
-    Animate::MoveAxis(info, 1, size.y + 0.4f, 0.7f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Animation::kForever, LoopKind::Yoyo);
+    // The hint lies over the name, a little nearer to the camera.
+    SceneObject& info = AddPlaque(model, "info", station.plaque + Vec3(0, 0.08f, -0.12f), station.destination.hint, theme::kPaper, theme::kInk);
+    Animate::Scale(info, info.LocalScale() * 1.07f, 0.7f).SetEase(Ease::InOutSine).SetLoops(Animation::kForever, LoopKind::Yoyo);
     info.SetActive(false);
     return model;
 }
@@ -99,7 +99,7 @@ void AddCorners(SceneObject& scene) {
 }
 
 Camera& AddHubCamera(SceneObject& scene) {
-    Camera& camera = AddSceneCamera(scene, "MainSceneCamera", kEye, {0, 1.15f, 1.2f}, 50);
+    Camera& camera = AddSceneCamera(scene, "MainSceneCamera", kEye, {0, 1.05f, 1.2f}, 50);
     auto& close_up = camera.Object().Add<CloseUpView>();
     close_up.distance = 4;
     close_up.height = 2.6f;

@@ -109,7 +109,7 @@ Performance FurnishArena(SceneObject& station) {
             Lathe(
                 {{kRadius, 0.28f}, {kRadius * 0.85f, kFloor + 0.025f}, {kRadius * 0.6f, kFloor}, {0, kFloor}},
                 40),
-            {Finish::Lacquer, Color::Hex(0x24506a)})
+            {Finish::Lacquer, Color::Hex(0x1b3f58)})
         .Add(Torus(kRadius + 0.01f, 0.055f, 40), paint::kBrass, {.at = {0, 0.29f, 0}})
         .Add(Torus(0.7f, 0.008f), paint::kBrass, {.at = {0, kFloor, 0}})
         .Add(Torus(0.25f, 0.008f), paint::kBrass, {.at = {0, kFloor, 0}})
@@ -121,7 +121,7 @@ Performance FurnishArena(SceneObject& station) {
         SceneObject& fighter =
             Model().Shadow({0, 0.02f, 0}, Vec2(0.34f)).Place(orbit, "Fighter", {.at = {side * 0.5f, 0, 0}});
         OrnamentalTop(side < 0 ? 0 : 1)
-            .Place(fighter, "Top", {.turn = {0, 0, side * 7}, .scale = 0.66f})
+            .Place(fighter, "Top", {.turn = {0, 0, side * 12}, .scale = 0.7f})
             .Add<Spin>(600);
     }
     ParticleEmitter& sparks = AddSparkBurst(station.AddChild("Clash", {0, 0.55f, 0}), 1.6f);

@@ -39,7 +39,8 @@ TEST_F(HubTest, EverySwitchSavesReleasesCancelsAndThenLoads) {
         steps.push_back("release");
         WaitTimeManager::WaitTime(0, [&] { steps.push_back("not cancelled"); });
     });
-    for (const char* scene : {GenerateScene, BattleScene, ShopScene, CollectScene, illustratedScene, MainScene, LoginScene}) {
+    for (const char* scene :
+         {GenerateScene, BattleScene, ShopScene, CollectScene, illustratedScene, MainScene, LoginScene}) {
         SCOPED_TRACE(scene);
         steps.clear();
         KSceneManager::Instance().AsynLoadScene(scene);
@@ -53,8 +54,8 @@ TEST_F(HubTest, EverySwitchSavesReleasesCancelsAndThenLoads) {
 
 TEST_F(HubTest, TheLabelsShowInTurnAndComeBackAfterAPause) {
     const std::pair<float, const char*> timeline[] = {
-        {4, nullptr}, {6, "Generage/info"}, {16, "Battle/info"}, {56, "Rank/info"},
-        {66, nullptr}, {124, nullptr},      {126, "Generage/info"}};
+        {4, nullptr},  {6, "Generage/info"}, {16, "Battle/info"},   {56, "Rank/info"},
+        {66, nullptr}, {124, nullptr},       {126, "Generage/info"}};
     for (float now = 0; const auto& [time, label] : timeline) {
         SCOPED_TRACE(time);
         game->Wait(time - std::exchange(now, time));

@@ -107,10 +107,10 @@ TEST_F(EntryRoad, EveryTabAndEveryModelLeadsToItsPlaceAndBack) {
     struct Way {
         const char *tab, *model, *scene, *back = "ReturnBtn";
     };
-    for (const Way& way :
-         {Way{"GenerateTog", "Generage", GenerateScene, "ReturnButton"}, Way{"BattleTog", "Battle", BattleScene},
-          Way{"ShopTog", "Shop", ShopScene}, Way{"CollectTog", "Collect", CollectScene, "ReturnButton"},
-          Way{"illustratedTog", "illustrated", illustratedScene}}) {
+    for (const Way& way : {Way{"GenerateTog", "Generage", GenerateScene, "ReturnButton"},
+                           Way{"BattleTog", "Battle", BattleScene}, Way{"ShopTog", "Shop", ShopScene},
+                           Way{"CollectTog", "Collect", CollectScene, "ReturnButton"},
+                           Way{"illustratedTog", "illustrated", illustratedScene}}) {
         for (const char* entrance : {way.tab, way.model}) {
             SCOPED_TRACE(entrance);
             game->Tap(entrance);

@@ -35,12 +35,18 @@ protected:
         constexpr Key kKeys[] = {Key::Enter, Key::Escape, Key::Backspace, Key::Space, Key{'p'}};
         constexpr const char* kTexts[] = {"陀螺", "<color=red>", "a_1", "\"%&\\"};
         const int roll = Below(100);
-        if (roll < 60) TapAControl();
-        else if (roll < 78) game->Tap(AnyPoint());
-        else if (roll < 92) game->Drag(AnyPoint(), AnyPoint(), 0.3f);
-        else if (roll < 95) game->PressKey(kKeys[Below(std::size(kKeys))]);
-        else if (roll < 99) game->Type(kTexts[Below(std::size(kTexts))]);
-        else game->Skip(Below(12));
+        if (roll < 60)
+            TapAControl();
+        else if (roll < 78)
+            game->Tap(AnyPoint());
+        else if (roll < 92)
+            game->Drag(AnyPoint(), AnyPoint(), 0.3f);
+        else if (roll < 95)
+            game->PressKey(kKeys[Below(std::size(kKeys))]);
+        else if (roll < 99)
+            game->Type(kTexts[Below(std::size(kTexts))]);
+        else
+            game->Skip(Below(12));
         game->Frames(Below(20));
     }
 
@@ -67,7 +73,8 @@ TEST_P(RandomPlay, BreaksNothingAndIsNeverTrapped) {
     const double end = GameTime::Now() + kSeconds * (scale ? std::atof(scale) : 1);
     std::string scene;
     for (double entered = 0; GameTime::Now() < end; Act()) {
-        if (std::exchange(scene, KSceneManager::Instance().CurrentScene()) != KSceneManager::Instance().CurrentScene())
+        if (std::exchange(scene, KSceneManager::Instance().CurrentScene()) !=
+            KSceneManager::Instance().CurrentScene())
             entered = GameTime::Now();
         ASSERT_LT(GameTime::Now() - entered, kLongestStay) << Finder::DescribeScreen();
         ASSERT_THAT(game->TakeFaults(), testing::IsEmpty()) << Finder::DescribeScreen();

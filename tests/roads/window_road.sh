@@ -3,6 +3,7 @@
 set -euo pipefail
 
 folder=$(mktemp -d)
+touch "$folder/log"
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$1" --data-dir "$folder/data" --size 270x480 --verbose 2>"$folder/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$folder"' EXIT
@@ -13,33 +14,37 @@ click() {
     sleep 0.6
 }
 
-# Does the commands that follow again and again, until the log has the text that many times.
+# Runs the command that follows until the log has the text that many times. A slow machine gets ten
+# seconds to catch up before each new try.
 until_logged() {
-    local deadline=$((SECONDS + 120))
-    until (($(grep -c "$2" "$folder/log") >= $1)); do
-        if ((SECONDS > deadline)) || ! kill -0 $game; then
-            cat "$folder/log"
-            echo "waited in vain for: $2"
-            exit 1
-        fi
+    for _ in {1..12}; do
         "${@:3}"
+        for _ in {1..50}; do
+            (($(grep -c "$2" "$folder/log") >= $1)) && return
+            sleep 0.2
+        done
     done
+    cat "$folder/log"
+    echo "waited in vain for: $2"
+    exit 1
 }
 
-accept_agreement() { click 375 940; click 375 1038; sleep 1; }
-decline_tutorial() { click 375 1175; click 240 790; }
-read_notices() { click 686 316; click 375 430; click 674 298; click 674 298; }
+accept_agreement() { click 375 940; click 375 1038; }
+decline_tutorial() { sleep 1; click 220 1150; click 240 790; }
+read_notices_and_visit_shop() {
+    sleep 1
+    click 686 316; click 375 430; click 674 298; click 674 298
+    click 667 1270
+}
 
-until_logged 1 "已关闭测试模式" sleep 0.2
+until_logged 1 "已关闭测试模式" true
 window=$(xdotool search --onlyvisible --name '旋匠|Spinwright' | head -1)
 until_logged 1 "玩家首次登录游戏" click 375 1130
 until_logged 1 "Server Data" accept_agreement
-until_logged 1 "Loaded 01.MainScene" sleep 0.2
+until_logged 1 "Loaded 01.MainScene" true
 until_logged 1 "新手引导结束" decline_tutorial
-until_logged 2 "Loaded 01.MainScene" sleep 0.2
-sleep 1
-visit_shop() { read_notices; click 667 1270; sleep 3; }
-until_logged 1 "Loaded 04.ShopScene" visit_shop
+until_logged 2 "Loaded 01.MainScene" true
+until_logged 1 "Loaded 04.ShopScene" read_notices_and_visit_shop
 
 kill -TERM $game
 wait $game

@@ -30,12 +30,28 @@ struct Station {
 
 // The labels show in this order.
 const Station kStations[] = {
-    {kMaking, FurnishLathe, {.at = {-1.5f, 0, 0.3f}, .turn = {0, -14, 0}}, {1.55f, 1.4f, 0.9f}, {0, 0.2f, -0.7f}},
+    {kMaking,
+     FurnishLathe,
+     {.at = {-1.5f, 0, 0.3f}, .turn = {0, -14, 0}},
+     {1.55f, 1.4f, 0.9f},
+     {0, 0.2f, -0.7f}},
     {kBattle, FurnishArena, {.at = {0, 0, -1.45f}, .scale = 0.88f}, {2.5f, 0.7f, 2.2f}, {0, 0.5f, -1.15f}},
-    {kShop, FurnishStall, {.at = {1.52f, 0, 0.2f}, .turn = {0, 14, 0}, .scale = 0.92f}, {1.4f, 1.7f, 0.9f}, {0, 0.2f, -0.7f}},
-    {kCollection, FurnishCabinet, {.at = {-2.25f, 0, 3.45f}, .turn = {0, -12, 0}}, {1.2f, 2, 0.6f}, {0, 2.02f, -0.45f}},
+    {kShop,
+     FurnishStall,
+     {.at = {1.52f, 0, 0.2f}, .turn = {0, 14, 0}, .scale = 0.92f},
+     {1.4f, 1.7f, 0.9f},
+     {0, 0.2f, -0.7f}},
+    {kCollection,
+     FurnishCabinet,
+     {.at = {-2.25f, 0, 3.45f}, .turn = {0, -12, 0}},
+     {1.2f, 2, 0.6f},
+     {0, 2.02f, -0.45f}},
     {kCatalogue, FurnishBookStand, {.at = {0, 0, 1.75f}}, {1.1f, 1.15f, 0.8f}, {0, 0.2f, -0.7f}},
-    {kRanks, FurnishRankBoard, {.at = {2.25f, 0, 3.45f}, .turn = {0, 12, 0}}, {1.2f, 2, 0.5f}, {0, 2.02f, -0.45f}},
+    {kRanks,
+     FurnishRankBoard,
+     {.at = {2.25f, 0, 3.45f}, .turn = {0, 12, 0}},
+     {1.2f, 2, 0.5f},
+     {0, 2.02f, -0.45f}},
 };
 
 art::Outline Pill(float width, float height) {
@@ -75,11 +91,13 @@ SceneObject& AddStation(SceneObject& scene, const Station& station) {
     model.AddChild("Axis", {0, size.y * 0.55f, 0});
     model.Add<ClickAbleModel>().anim = model.Add<Animator>().On("into", station.furnish(model));
 
-    AddPlaque(model, "Name", station.plaque, station.destination.name, theme::kInk,
-              theme::kPaper);
+    AddPlaque(model, "Name", station.plaque, station.destination.name, theme::kInk, theme::kPaper);
     // The hint lies over the name, a little nearer to the camera.
-    SceneObject& info = AddPlaque(model, "info", station.plaque + Vec3(0, 0.08f, -0.12f), station.destination.hint, theme::kPaper, theme::kInk);
-    Animate::Scale(info, info.LocalScale() * 1.07f, 0.7f).SetEase(Ease::InOutSine).SetLoops(Animation::kForever, LoopKind::Yoyo);
+    SceneObject& info = AddPlaque(model, "info", station.plaque + Vec3(0, 0.08f, -0.12f),
+                                  station.destination.hint, theme::kPaper, theme::kInk);
+    Animate::Scale(info, info.LocalScale() * 1.07f, 0.7f)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Animation::kForever, LoopKind::Yoyo);
     info.SetActive(false);
     return model;
 }

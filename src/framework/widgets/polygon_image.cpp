@@ -49,7 +49,9 @@ bool PolygonImage::IsInTriangle(Vec2 first, Vec2 second, Vec2 third, Vec2 point)
     const float area = aa * bb - ab * ab;
     if (area == 0) return false;
     const float u = (bb * ap - ab * bp) / area, w = (aa * bp - ab * ap) / area;
-    return u >= 0 && w >= 0 && u + w <= 1;
+    // Rounding could otherwise put a point on an edge outside both of the triangles that share it.
+    constexpr float kSlack = 1e-5f;
+    return u >= -kSlack && w >= -kSlack && u + w <= 1 + kSlack;
 }
 
 }  // namespace spinwright

@@ -2,10 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-
 #include "app/game.h"
 #include "platform/log.h"
+#include "platform/run_program.h"
 
 // What the programs that run the game have in common. Only a main.cpp includes this.
 namespace spinwright {
@@ -26,19 +25,6 @@ inline void AddGameOptions(CLI::App& app, GameOptions& options) {
         ->type_name("WxH");
     app.add_flag_callback(
         "--verbose", [] { Log::SetConsoleLevel(Log::Level::Info); }, "Print the whole log");
-}
-
-// Reads the options and runs the program. Any failure becomes one line and a non-zero exit status.
-inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {
-    try {
-        app.parse(argc, argv);
-        return program();
-    } catch (const CLI::Success& help_or_version) {
-        return app.exit(help_or_version);
-    } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return 1;
-    }
 }
 
 }  // namespace spinwright

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/log.h"
+#include "platform/run_program.h"
 #include "platform/settings.h"
 #include "server/game_server.h"
 
@@ -41,8 +42,7 @@ int main(int argc, char** argv) {
         ->type_name("ADDRESS:PORT");
     app.add_option("--settings", settings_file, "Settings with sign_prefix and sign_suffix")
         ->type_name("FILE");
-    try {
-        app.parse(argc, argv);
+    return RunProgram(app, argc, argv, [&] {
         const auto settings =
             settings_file.empty() ? platform::GameSettings{} : platform::ReadSettings(settings_file);
         std::tie(options.address, options.port) = listen;
@@ -51,10 +51,5 @@ int main(int argc, char** argv) {
         Log::SetEnabled(true);
         ServeUntilStopped(options);
         return 0;
-    } catch (const CLI::Success& help_or_version) {
-        return app.exit(help_or_version);
-    } catch (const std::exception& error) {
-        std::cerr << app.get_name() << ": " << error.what() << '\n';
-        return 1;
-    }
+    });
 }

@@ -1,19 +1,15 @@
 #include <CLI/CLI.hpp>
 
-#include <iostream>
-
 #include "bake/design_pictures.h"
 #include "bake/sounds.h"
 #include "bake/tables.h"
+#include "platform/run_program.h"
 
 int main(int argc, char** argv) {
     using namespace spinwright::bake;
     CLI::App app("Turns the sources in assets/ into Spinwright's resources.", "spinwright-bake");
     app.set_version_flag("--version", "spinwright-bake " SPINWRIGHT_VERSION);
     app.require_subcommand(1);
-    app.failure_message([](const CLI::App*, const CLI::Error& error) {
-        return std::string("spinwright-bake: ") + error.what() + "\n";
-    });
 
     std::string from, to;
     const auto add = [&](const char* name, const char* help, const char* source, const char* target,
@@ -31,12 +27,6 @@ int main(int argc, char** argv) {
     add("sound", "Synthesise the sounds of one description", "The description", resources, BakeSounds);
     add("sheet", "Draw all suits assembled on one sheet", tables, "The PNG file to write", BakeSuitSheet);
 
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error);
-    } catch (const std::exception& error) {
-        std::cerr << "spinwright-bake: " << error.what() << '\n';
-        return 1;
-    }
+    // The chosen subcommand does its work as the options are read.
+    return spinwright::RunProgram(app, argc, argv, [] { return 0; });
 }

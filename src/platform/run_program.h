@@ -1,0 +1,24 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iostream>
+
+// Only a main.cpp includes this.
+namespace spinwright {
+
+// Reads the options and runs the program. Any failure becomes one line and a non-zero exit status.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const std::function<int()>& program) {
+    try {
+        app.parse(argc, argv);
+        return program();
+    } catch (const CLI::Success& help_or_version) {
+        return app.exit(help_or_version);
+    } catch (const std::exception& error) {
+        std::cerr << app.get_name() << ": " << error.what() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace spinwright

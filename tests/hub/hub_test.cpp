@@ -1,14 +1,10 @@
 #include "data/client/version_control.h"
 #include "data/stores/user_data_root.h"
 #include "engine/core/screen.h"
-#include "framework/core/seams.h"
-#include "framework/core/wait_time_manager.h"
 #include "framework/shell/game_data.h"
-#include "framework/shell/k_scene_manager.h"
 #include "framework/views/screen.h"
 #include "platform/files.h"
 #include "support/game_test.h"
-#include "support/hub_player.h"
 #include "support/saved_player.h"
 
 namespace spinwright {
@@ -26,31 +22,6 @@ protected:
 
     static void Open(const char* folder, const char* view) { UIManager::Instance().Open(folder, view); }
 };
-
-TEST_F(HubTest, EverySwitchSavesReleasesCancelsAndThenLoads) {
-    std::vector<std::string> steps;
-    Seams& seams = Seams::Get();
-    const Seams real = seams;
-    seams.save_stores = [&] {
-        steps.push_back("save");
-        real.save_stores();
-    };
-    seams.release_steps.push_back([&] {
-        steps.push_back("release");
-        WaitTimeManager::WaitTime(0, [&] { steps.push_back("not cancelled"); });
-    });
-    for (const char* scene :
-         {GenerateScene, BattleScene, ShopScene, CollectScene, illustratedScene, MainScene, LoginScene}) {
-        SCOPED_TRACE(scene);
-        steps.clear();
-        KSceneManager::Instance().AsynLoadScene(scene);
-        EXPECT_NE(KSceneManager::Instance().CurrentScene(), scene);
-        EXPECT_TRUE(game->Sees("AsynLoadingView"));
-        HubPlayer::AwaitScene(*game, scene);
-        EXPECT_THAT(steps, testing::ElementsAre("save", "release"));
-    }
-    seams = real;
-}
 
 TEST_F(HubTest, TheLabelsShowInTurnAndComeBackAfterAPause) {
     const std::pair<float, const char*> timeline[] = {

@@ -19,8 +19,7 @@ inline constexpr Destination kMaking{"Generage", SceneNameDefine::GenerateScene,
 inline constexpr Destination kBattle{"Battle", SceneNameDefine::BattleScene, "对战", "谁能转到最后？"};
 inline constexpr Destination kShop{"Shop", SceneNameDefine::ShopScene, "商店", "每天都有新货"};
 inline constexpr Destination kCollection{"Collect", SceneNameDefine::CollectScene, "收藏", "保养陀螺"};
-inline constexpr Destination kCatalogue{"illustrated", SceneNameDefine::illustratedScene, "图鉴",
-                                        "还差哪些图纸？"};
+inline constexpr Destination kCatalogue{"illustrated", SceneNameDefine::illustratedScene, "图鉴", "集齐图纸"};
 inline constexpr Destination kRanks{"Rank", nullptr, "排行", "看看高手"};
 
 inline constexpr const Destination* kDestinations[] = {&kMaking,     &kBattle,    &kShop,

@@ -19,7 +19,7 @@
 #include "hub/shop/shop_scene.h"
 #include "hub/shop/shop_view.h"
 #include "hub/signin/sign_in_view.h"
-#include "hub/tutorial/offer_view.h"
+#include "hub/tutorial/register.h"
 
 namespace spinwright {
 
@@ -38,8 +38,7 @@ void RegisterHub() {
     RegisterView(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW, BuildBottomBarView);
     RegisterView(ResPath::MAINSCENE_UI_RES, UIViewName::UI_SETTING_VIEW, BuildSettingView);
     RegisterView(ResPath::MAINSCENE_UI_RES, UIViewName::UI_BACKUP_VIEW, BuildBackUpView);
-    RegisterView(ResPath::GUIDE_UI_RES, UIViewName::UI_START_NOVICE_GUIDE_TIP_VIEW,
-                 BuildStartNoviceGuideTipView);
+    RegisterTutorial();
 
     Scenes::Register(SceneNameDefine::ShopScene, BuildShopScene);
     RegisterView(ResPath::SHOP_UI_RES, UIViewName::UI_SHOP_VIEW, BuildShopView);

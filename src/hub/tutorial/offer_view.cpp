@@ -4,10 +4,12 @@
 #include "data/stores/user_data_root.h"
 #include "data/sync/server_data_root.h"
 #include "framework/constants/names.h"
+#include "framework/core/wait_time_manager.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/shell/audio_manager.h"
 #include "framework/shell/guide.h"
 #include "framework/shell/k_scene_manager.h"
+#include "hub/tutorial/novice_guide_view.h"
 #include "platform/log.h"
 
 namespace spinwright {
@@ -22,7 +24,14 @@ void StartNoviceGuideTipView::OnBtnEnterClick() {
     PlayClick();
     Close();
     GuideConst::IsGuide = true;
+    // It opens by itself at a login, and would lie over the tab that the first step points at.
+    UIManager::Instance().Close(ResPath::MAINSCENE_UI_RES, UIViewName::UI_NOTICE_BOARD_VIEW);
     UIManager::Instance().Open(ResPath::GUIDE_UI_RES, UIViewName::UI_NOVICE_GUIDE_VIEW);
+    WaitTimeManager::WaitTime(0.35f, [overlay = NoviceGuideView::_instance()] {
+        if (!overlay) return;
+        overlay->ExcuteStep(0);
+        if (overlay->onFinshGuide.IsEmpty()) overlay->onFinshGuide.Add(OnFinishAction);
+    });
 }
 
 void StartNoviceGuideTipView::OnBtnSkipClick() {

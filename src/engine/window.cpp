@@ -6,6 +6,14 @@
 #include "engine/input/input.h"
 #include "platform/device.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// SDL_Quit unloads the GL driver, and what the driver's globals still point to would then count as leaked,
+// with no name left to suppress it by. Under the sanitizer libraries therefore stay loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace spinwright {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "art/models/model.h"
 #include "battle/simulation/area_trigger.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "framework/constants/names.h"
 #include "making/gyro/side_colors.h"
 
@@ -81,6 +82,16 @@ MeshCollider& AddSurface(SceneObject& object, const Mesh& mesh) {
     return collider;
 }
 
+// Keeps its object flat on the dish, however the gyro above it leans.
+class LieOnDish : public Component {
+    void OnLateFrame() override {
+        for (const auto& hit : Physics::RaycastAll({Object().Position() + kUp, -kUp}, 2)) {
+            if (hit.Object().Tag() != GameTags::PLACE) continue;
+            Object().SetRotation(LookRotation(glm::cross(kRight, hit.normal), hit.normal));
+        }
+    }
+};
+
 }  // namespace
 
 SceneObject& AddArena(SceneObject& scene, Vec3 center) {
@@ -117,13 +128,14 @@ void BuildAimArrow(SceneObject& arrow) {
 
 void MarkLanding(SceneObject& gyro, AllEnum::GyroType side) {
     const Color color = side == AllEnum::GyroType::Player ? kPlayerColor : kEnemyColor;
-    // High enough to clear the dish where it is steepest.
-    const Vec3 lifted{0, 0.13f, 0};
+    // Just over the dish's inlays.
+    const Vec3 lifted{0, 0.055f, 0};
     SceneObject& mark = Model()
                             .Shadow(lifted, {0.75f, 0.75f}, 0.7f)
                             .Add(Lathe({{0.7f, 0}, {0.64f, 0}}, 40), {Finish::Glow, color}, {.at = lifted})
-                            .Halo({0, 0.3f, 0}, 1.3f, color.WithAlpha(0.3f))
+                            .Halo({0, 0.6f, 0}, 0.9f, color.WithAlpha(0.35f))
                             .Place(gyro, kMarkName);
+    mark.Add<LieOnDish>();
     const ParticleSettings dust{.burst = 10,
                                 .play_on_enable = true,
                                 .lifetime = {0.4f, 0.7f},

@@ -12,6 +12,12 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The sanitizer of g++ 12 now and then misjudges where a loaded library's thread-local block lies, and its
+// leak check then crashes. It still scans those blocks as allocations of the loader.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace spinwright {

@@ -80,6 +80,8 @@ protected:
         if (carves) return Carver::CarveGyro(*game);
         for (int part = 0; part < 3; ++part) {
             Carver::AwaitBlock(*game);
+            // The button rests for a second after each part.
+            game->Wait(1);
             game->Tap("ConfirmBtn");
         }
     }

@@ -24,7 +24,7 @@ Cue Tap(const char* view, const char* widget, const char* tip) {
 }
 
 Lesson Note(GuideStepName name, const char* view, const char* widget, const char* tip) {
-    return {name, Tell, {{view, {widget}, tip}}};
+    return {name, Tell, {{view, {widget}, tip, "", ui::Inset(-14, -8)}}};
 }
 
 Lesson HubTab(GuideStepName name, const char* tab, const char* tip) {
@@ -38,7 +38,7 @@ std::vector<Lesson> Making() {
         HubTab(StartGenerateGyro, "GenerateTog", "欢迎来到工坊，小师傅！\n先来亲手旋一只[属于你的陀螺]吧。"),
         {SelectSkin_1,
          Do,
-         {Tap(kPicks, "Right_Tog_Group/Tog_1", "陀螺分顶、腰、足三段。\n点右边的格子，给顶部选[材质]。")}},
+         {Tap(kPicks, "Right_Tog_Group/Tog_1", "陀螺分上、中、下三段。\n点右边的格子，给上部选[材质]。")}},
         {SelectDesign_1,
          Do,
          {Tap(kPicks, "Left_Tog_Group/Tog_1", "再点左边的格子，选一张[图纸]。\n图纸决定这一段的形状。")}},
@@ -63,7 +63,9 @@ std::vector<Lesson> Making() {
          Tell,
          {{kBench,
            {"CutGroup", "CutSizeSlider", "CutDragSlider"},
-           "这里可以换刀、调刀口[大小]。\n[阻力]越大，刀走得越慢越稳，\n修细节时把它调高。"}}},
+           "这里可以换刀、调刀口[大小]。\n[阻力]越大，刀走得越慢越稳，\n修细节时把它调高。",
+           "",
+           ui::Inset(-18, -4)}}},
         Note(TipHideDesign, kBench, "HideTog", "想看看雕成了什么样？\n勾上它就能暂时[隐藏图纸]。"),
         Note(TipHideShakc, kBench, "ShakeTog", "下刀时会有[震动]，\n不喜欢可以在这里关掉。"),
         Note(TipNextCom, kBench, "ConfirmBtn", "雕好一段就点[确定]，换下一段。\n确定之后就不能回头改了。"),
@@ -76,17 +78,18 @@ std::vector<Lesson> Making() {
            "",
            {.left = -40, .right = -40, .top = 120, .bottom = -40}}}},
 
-        Note(TipComplete, kFinished, "CompleteMsg", "出炉啦！雕得越像图纸，\n[完成度]就越高。"),
-        Note(TipAttribute, kFinished, "AttributeView",
-             "图纸和材质定下陀螺的底子，\n完成度决定[属性]能发挥几成。"),
+        Note(TipComplete, kFinished, "LookCompleteGyroView",
+             "出炉啦！三段合在一起，\n就是你[亲手旋的陀螺]。"),
+        Note(TipAttribute, kFinished, "CompleteMsg",
+             "雕得越像图纸，[完成度]越高，\n图纸和材质的[属性]就发挥得越足。"),
         Note(TipCompleteRadar, kFinished, "RadarControl", "[六项属性]都画在这张图上，\n撑得越满，陀螺越强。"),
         Note(TipDurability, kFinished, "DurabilitySlider",
              "每次出战都会磨掉一点[耐久]，\n磨光了要用胶水修好才能再战。"),
         Note(ModifyGyroName, kFinished, "ChangeNameBar",
-             "好陀螺要有个响亮的[名字]。\n收下之前，可以在这里改。"),
+             "好陀螺要有个响亮的[名字]。\n收下之前，都可以在这里改。"),
         {CompleteView_ToMainScene,
          DoFreely,
-         {Tap(kFinished, "ConfirmButton", "满意就[收下陀螺]吧！\n想先改名，点一下别处就行。")}},
+         {Tap(kFinished, "ConfirmButton", "满意就[收下陀螺]吧！\n想先改名，就点一下别处收起提示。")}},
     };
 }
 

@@ -119,9 +119,10 @@ SceneObject& ShowBoxModel(SceneObject& slot, TreasureBoxType kind, float spin) {
     info.BoomEffect->SetActive(false);
     info.timeMesh->Object().SetActive(false);
     box.Require<BoxCollider>().SetEnabled(false);
-    // So that its front is what the player sees first.
-    box.SetLocalEuler({0, -40, 0});
-    box.Add<art::Spin>(spin);
+    // Only the chest turns, front first: a widget would cut its halo off at the turned card's bounds.
+    SceneObject& chest = box.Child("Box_1");
+    chest.SetLocalEuler({0, -40, 0});
+    chest.Add<art::Spin>(spin);
     ui::ShowModel(slot, box, 18);
     return box;
 }

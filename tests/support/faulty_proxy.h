@@ -34,6 +34,8 @@ public:
     void Refuse();
     // Ends all faults, and lets the hanging requests go on.
     void Heal();
+    // The path and query of each request answered so far.
+    std::vector<std::string> Answered() const { return proxy_.Handled(); }
     // How many of the requests answered so far hold the text.
     int Count(std::string_view text) const;
 

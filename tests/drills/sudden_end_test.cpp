@@ -1,0 +1,145 @@
+// Kills a real spinwright-drive, or fills its disk, at a random moment of play.
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "data/stores/user_data_root.h"
+#include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/json.h"
+#include "support/drill_scale.h"
+#include "support/game_test.h"
+#include "support/hub_player.h"
+#include "support/saved_player.h"
+
+namespace spinwright {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Logs in, takes the day's gift and keeps a gyro, each of which saves and uploads.
+constexpr const char* kScript = R"(tap StartBtn
+tap ShowSignInBtn
+tap GetRewardBtn
+tap AwardPanel
+tap SignInView/CloseBtn
+tap GenerateTog
+tap Right_Tog_Group/Tog_1
+tap Right_Tog_Group/Tog_2
+tap Right_Tog_Group/Tog_3
+tap Left_Tog_Group/Tog_1
+tap Left_Tog_Group/Tog_2
+tap Left_Tog_Group/Tog_3
+tap ConfirmButton
+wait 4
+tap ConfirmBtn
+wait 4
+tap ConfirmBtn
+wait 4
+tap ConfirmBtn
+until CompleteGyroView
+tap ConfirmButton
+until MainView
+)";
+constexpr int kGold = 777, kGift = 5888;
+
+class SuddenEnd : public GameTest {
+protected:
+    SuddenEnd() {
+        player_.profile.SetCurGold(kGold);
+        player_.AddGyro();
+        platform::SaveFile(folder / "script", kScript);
+        // The other process goes by the real calendar.
+        options.start_time.reset();
+    }
+
+    // Times one undisturbed run, and then strikes each of the others within that time.
+    void Drill(const std::function<void(pid_t)>& strike, const testing::Matcher<int>& expected_status) {
+        const auto began = std::chrono::steady_clock::now();
+        ASSERT_EQ(StatusOf(Launch()), 0);
+        const auto length = std::chrono::steady_clock::now() - began;
+        for (int round = 0; round < 3 * DrillScale() && !HasFailure(); ++round) {
+            SCOPED_TRACE(round);
+            const pid_t process = Launch();
+            std::this_thread::sleep_for(length * chance.Value());
+            strike(process);
+            EXPECT_THAT(StatusOf(process), expected_status);
+            ExpectASoundStart();
+        }
+    }
+
+    RandomSource chance{static_cast<std::uint64_t>(DrillScale())};
+
+private:
+    pid_t Launch() {
+        fs::remove_all(options.game.device.data_dir);
+        player_.Install(options.game.device.data_dir);
+        // A write past the size limit has to fail as on a full disk, and a sanitizer's finding must not
+        // pass for an ordinary failure.
+        const std::string program = platform::ProgramFolder() / "spinwright-drive",
+                          script = folder / "script";
+        const char* arguments[] = {
+            "sh",
+            "-c",
+            R"(trap '' XFSZ; export ASAN_OPTIONS=$ASAN_OPTIONS:exitcode=9 UBSAN_OPTIONS=exitcode=9; )"
+            R"(exec "$0" --data-dir "$1" "$2" >/dev/null 2>&1)",
+            program.c_str(),
+            options.game.device.data_dir.c_str(),
+            script.c_str(),
+            nullptr};
+        pid_t process = 0;
+        if (posix_spawnp(&process, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+            throw std::runtime_error("spinwright-drive did not start");
+        return process;
+    }
+
+    // The exit status, or minus the signal.
+    static int StatusOf(pid_t process) {
+        int status = 0;
+        while (waitpid(process, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+
+    static void ExpectOldOrNewBelongings() {
+        EXPECT_THAT(LocalProfile().CurGold(), testing::AnyOf(kGold, kGold + kGift));
+        EXPECT_THAT(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(),
+                    testing::AnyOf(1u, 2u));
+    }
+
+    void ExpectASoundStart() {
+        const fs::path data = options.game.device.data_dir;
+        EXPECT_NO_THROW(platform::Json::Parse(platform::ReadFile(data / "preferences.json").value()));
+        Start();
+        ExpectOldOrNewBelongings();
+        HubPlayer::ReachHub(*game);
+        ExpectOldOrNewBelongings();
+        Quit();
+        for (const auto& file : fs::recursive_directory_iterator(data))
+            EXPECT_NE(file.path().extension(), ".unreadable") << file;
+    }
+
+    SavedPlayer player_;
+};
+
+TEST_F(SuddenEnd, AKillLeavesEveryFileOldOrNew) {
+    Drill([](pid_t process) { kill(process, SIGKILL); }, testing::AnyOf(0, -SIGKILL));
+}
+
+TEST_F(SuddenEnd, AFullDiskLeavesEveryFileOldOrNew) {
+    const auto fill_disk = [&](pid_t process) {
+        const auto room = static_cast<rlim_t>(chance.Range(0, 1 << chance.Range(4, 14)));
+        const rlimit limit{room, room};
+        prlimit(process, RLIMIT_FSIZE, &limit, nullptr);
+    };
+    // The driver gives up with the status 1 at the first fault that the game logs.
+    Drill(fill_disk, testing::AnyOf(0, 1));
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -147,6 +147,22 @@ TEST_F(TutorialRoad, AVeteranWhoPicksAWornOutGyroIsLedBackToTheStand) {
     ExpectGraduated();
 }
 
+TEST_F(TutorialRoad, APlayerWhoSlipsBackToTheHubIsTakenUpThere) {
+    AcceptAsNewPlayer();
+    Follow(CompleteView_ToMainScene);
+    game->Tap(Screen::Size() / 2.0f);
+    game->Tap("重新雕刻");
+    game->Tap("DialogView/ConfirmBtn");
+    game->Tap("领取奖励");
+    game->Tap("GenerateGyroView/ReturnBtn");
+    if (game->Sees("DialogView")) game->Tap("DialogView/ConfirmBtn");
+    HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+    AwaitTip();
+    EXPECT_EQ(Step().StepName, StartGenerateGyro);
+    Follow();
+    ExpectGraduated();
+}
+
 TEST_F(TutorialRoad, TheKeyPEndsItInTheHub) {
     AcceptAsNewPlayer();
     AwaitTip();

@@ -13,6 +13,7 @@
 #include "framework/shell/k_scene_manager.h"
 #include "framework/views/screen.h"
 #include "hub/main/destinations.h"
+#include "hub/tutorial/novice_guide_view.h"
 #include "platform/log.h"
 
 namespace spinwright {
@@ -49,6 +50,8 @@ void MainSceneManager::OnFirstFrame() {
     UIManager::Instance().Open(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW);
     OpenHubView(UIViewName::UI_TOPBAR_VIEW);
     OpenHubView(UIViewName::UI_MAIN_VIEW);
+    if (const auto overlay = NoviceGuideView::_instance(); overlay && GuideConst::IsGuide)
+        overlay->ResumeInHub();
     if (PrefsConfig::GetBool(AllPrefs::ShowStoryView, true)) OpenHubView(UIViewName::UI_STORY_VIEW);
     if (PrefsConfig::GetBool(AllPrefs::FirstLogin, true)) {
         if (PrefsConfig::GetBool(AllPrefs::AutoShowNoticeBoardView, true))

@@ -67,6 +67,12 @@ void NoviceGuideView::Excute() {
     CurrentStep().Excute(*guideController, CurrentCanvas());
 }
 
+void NoviceGuideView::ResumeInHub() {
+    int index = currentStep;
+    while (index > 0 && _guideSteps[index]->StepName != GuideStepName::IntoBattle) --index;
+    ExcuteStep(index);
+}
+
 void NoviceGuideView::Show() {
     UIManager::Instance().ShowView(&Object());
 }

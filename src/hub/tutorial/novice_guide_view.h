@@ -18,6 +18,8 @@ public:
     void NextStep(const std::string& eventName);
     // Starts that step after its delay, unless another start is pending.
     void ExcuteStep(int index);
+    // For a player who is in the hub again: goes back to the latest step that begins there.
+    void ResumeInHub();
     void Show();
     // Closes the overlay and leaves its hole wide open.
     void Hide();

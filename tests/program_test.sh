@@ -6,8 +6,6 @@ folder=$(mktemp -d)
 running=
 trap '[ -z "$running" ] || kill -KILL "$running"; rm -rf "$folder"' EXIT
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-# The off-screen tests look for leaks; here those of the display's drivers would count too.
-export ASAN_OPTIONS=detect_leaks=0
 
 # The game has to fail with a single line that contains the text.
 refuses() {

@@ -4,21 +4,8 @@
 
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/sanitizer_hooks.h"
 #include "platform/device.h"
-
-#ifdef __SANITIZE_ADDRESS__
-// SDL_Quit unloads the GL driver, and what the driver's globals still point to would then count as leaked,
-// with no name left to suppress it by. Under the sanitizer libraries therefore stay loaded.
-extern "C" int dlclose(void*) noexcept {
-    return 0;
-}
-
-// The sanitizer of g++ 12 now and then misjudges where a loaded library's thread-local block lies, and its
-// leak check then crashes. It still scans those blocks as allocations of the loader.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-#endif
 
 namespace spinwright {
 namespace {

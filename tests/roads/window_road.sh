@@ -47,4 +47,8 @@ until_logged 2 "Loaded 01.MainScene" true
 until_logged 1 "Loaded 04.ShopScene" read_notices_and_visit_shop
 
 kill -TERM $game
-wait $game
+if ! wait $game; then
+    cat "$folder/log"
+    echo "the game did not end in good order"
+    exit 1
+fi

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets.h"
 #include "framework/shell/k_scene_manager.h"
 #include "framework/views/ui_manager.h"
+#include "support/drill_scale.h"
 #include "support/game_test.h"
 #include "support/hub_player.h"
 #include "support/saved_player.h"
@@ -14,7 +15,7 @@
 namespace spinwright {
 namespace {
 
-// Taps, drags and types at random. SPINWRIGHT_DRILL_SCALE multiplies its length.
+// Taps, drags and types at random.
 class RandomPlay : public GameTest, public testing::WithParamInterface<int> {
 protected:
     int Below(std::size_t limit) { return static_cast<int>(chance_() % limit); }
@@ -69,8 +70,7 @@ TEST_P(RandomPlay, BreaksNothingAndIsNeverTrapped) {
     Start();
     HubPlayer::ReachHub(*game);
 
-    const char* scale = std::getenv("SPINWRIGHT_DRILL_SCALE");
-    const double end = GameTime::Now() + kSeconds * (scale ? std::atof(scale) : 1);
+    const double end = GameTime::Now() + kSeconds * DrillScale();
     std::string scene;
     for (double entered = 0; GameTime::Now() < end; Act()) {
         if (std::exchange(scene, KSceneManager::Instance().CurrentScene()) !=

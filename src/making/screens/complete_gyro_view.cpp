@@ -92,11 +92,10 @@ void CompleteGyroViewControl::Keep() {
     UserGyroData& gyros = UserDataRoot::Instance().GetUserGyroData();
     for (const auto& skin : picks->skins) skins.RemoveToList(skin);
     gyros.AddToList(gyro);
-    gyros.SaveInfos();
-    skins.SaveInfos();
     ServerDataRoot::Instance().GetUserGyroData().SaveInfo(*gyro);
     ServerDataRoot::Instance().GetUserSkinInfoServer().SaveData();
 
+    // The switch saves the stores at once, and goes on even when the disk is full.
     KSceneManager::Instance().AsynLoadScene(SceneNameDefine::MainScene);
     Guide::ReportStep(GuideStepName::CompleteView_ToMainScene);
 }

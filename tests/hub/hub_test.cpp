@@ -110,6 +110,15 @@ TEST_F(HubTest, OnlyAForcedUpdateCannotBeClosed) {
     Look("CheckView");
     game->Tap("CheckView/CloseBtn");
 
+    // Offline it cannot lead to the store, but it can still be closed.
+    platform::Device::Current().OverrideReachability(platform::Reachability::None);
+    Open(ResPath::OTHER_UI_RES, "CheckView");
+    EXPECT_TRUE(game->Sees("更新版本号: --") && game->Sees("网络连接异常"));
+    EXPECT_FALSE(game->Sees("CheckView/ConfirmBtn"));
+    game->Tap("CheckView/CloseBtn");
+    EXPECT_FALSE(game->Sees("CheckView"));
+    platform::Device::Current().OverrideReachability({});
+
     Open(ResPath::OTHER_UI_RES, "OffLineView");
     Look("OffLineView");
     game->Tap("OffLineView/ExitBtn");

@@ -13,7 +13,7 @@ namespace {
 
 void SayNotOpenYet() {
     PlayClick();
-    DialogControl::Instance().CreateToast("尚未开放功能");
+    DialogControl::Instance().CreateToast(SettingView::tipStr);
 }
 
 ui::Builder AddRow(const ui::Builder& body, int index, const char* icon, const char* label) {

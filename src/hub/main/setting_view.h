@@ -11,6 +11,8 @@ public:
     Ref<ui::Text> FrameRateText;
     Ref<ui::Button> LanguageLeftBtn, LanguageRightBtn, QualityLeftBtn, QualityRightBtn;
     Ref<ui::Button> ResetBtn, ServiceBtn, NoviceBtn, CloseBtn;
+    // What the buttons of the features still to come say.
+    static constexpr const char* tipStr = "尚未开放功能";
 
 private:
     void OnCreate() override;

@@ -4,6 +4,12 @@
 #include "making/cameras/close_up_view.h"
 
 namespace spinwright {
+namespace {
+
+// A hit jolts the view rather than rattling it.
+constexpr float kShakesPerSecond = 10;
+
+}  // namespace
 
 void BattleControl::OnCreate() {
     cameraOrignPos = mCamera->Object().Position();
@@ -41,7 +47,7 @@ void BattleControl::ShakeCamera(float seconds) {
     if (shake_.IsAlive()) camera.SetPosition(shaken_from_);
     shake_.Kill();
     shaken_from_ = camera.Position();
-    shake_ = Animate::ShakePosition(camera, {0.2f, 0.2f, 0}, seconds);
+    shake_ = Animate::ShakePosition(camera, {0.2f, 0.2f, 0}, seconds, kShakesPerSecond);
 }
 
 void BattleControl::PlayCloseUpView(SceneObject& target, float delay) {

@@ -43,7 +43,9 @@ void MultiplayerBattleState::PlayDieAction(SceneObject& gyro) {
 
     Decide(gyro);
     const auto& winners = (is_players ? EnemyList : PlayerList).living;
-    if (!winners.empty()) BattleControl::Instance().PlayCloseUpView(*winners.front(), 0);
+    const auto survivor =
+        std::ranges::find_if(winners, [](const Ref<SceneObject>& gyro) { return bool(gyro); });
+    if (survivor != winners.end()) BattleControl::Instance().PlayCloseUpView(**survivor, 0);
 }
 
 }  // namespace spinwright

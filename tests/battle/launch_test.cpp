@@ -47,5 +47,29 @@ TEST_F(LaunchTest, OnlyADragOnTheFloorLaunchesAndItAllotsTheBuff) {
     EXPECT_LT(glm::distance(mine.BornPosirion, kArenaCenter + Vec3(-2, 0, 3.5f)), 0.4f);
 }
 
+TEST_F(LaunchTest, ATapLaunchesWithEvenSharesAndTheGyrosComeFromTheRightAndTheFarSide) {
+    Start(SceneNameDefine::BattleScene);
+    const auto starter = [] { return Sparring::MakeGyro({1, 2, 3}, {1, 1, 1}, 0.85f); };
+    Sparring::Prepare(*game, {starter()}, {starter()});
+    game->Until("LancherTipView");
+    game->Wait(0.2f);
+    const auto& fight = dynamic_cast<SingleBattleState&>(Sparring::Launch(*game, {-2, -1}));
+
+    const BattleTempInfo& battle = *GameData::BattleInfo;
+    EXPECT_EQ(battle.Magnitude, 0);
+    EXPECT_EQ(battle.Direction, Vec3(0));
+    EXPECT_LT(glm::distance(Vec2(battle.LanchPos.x, battle.LanchPos.z), Vec2(-2, kArenaCenter.z - 1)), 0.1f);
+    // A pointer that never left the press point shares the points evenly.
+    EXPECT_TRUE(*battle.LancherBuff == GyroAttribute(6));
+
+    // The camera takes a second to turn; then both fly in, for half a second.
+    game->Until("BattleView", 1.2f);
+    EXPECT_GT(fight.PlayerGo->Position().x, 5);
+    EXPECT_LT(fight.EnemyGo->Position().z, 0);
+    EXPECT_TRUE(fight.Simulation().gyros.empty());
+    game->Wait(0.6f);
+    EXPECT_EQ(fight.Simulation().gyros.size(), 2u);
+}
+
 }  // namespace
 }  // namespace spinwright

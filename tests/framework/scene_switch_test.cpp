@@ -1,8 +1,8 @@
 #include "framework/core/seams.h"
 #include "framework/core/wait_time_manager.h"
+#include "framework/shell/audio_manager.h"
 #include "framework/shell/k_scene_manager.h"
 #include "support/game_test.h"
-#include "support/hub_player.h"
 #include "support/saved_player.h"
 
 namespace spinwright {
@@ -31,17 +31,32 @@ TEST_F(SceneSwitchTest, EverySceneIsReachedBySavingReleasingCancellingAndLoading
         timer = WaitTimeManager::WaitTime(0.1f, [&] { steps.push_back("timer"); });
     });
 
-    for (const char* scene :
-         {MainScene, GenerateScene, BattleScene, ShopScene, CollectScene, illustratedScene, LoginScene}) {
+    // The making scene is quiet so that the cuts can be heard; only the battle has music of its own.
+    const struct {
+        const char* scene;
+        const char* music;
+    } visits[] = {{MainScene, nullptr},           {GenerateScene, ""},
+                  {BattleScene, "battle"},        {ShopScene, "MainSceneBGM"},
+                  {CollectScene, "MainSceneBGM"}, {illustratedScene, "MainSceneBGM"},
+                  {LoginScene, "MainSceneBGM"}};
+    const AudioSource& music = *AudioManager::Instance().m_BgAudioSource;
+    for (const auto& [scene, playing] : visits) {
         SCOPED_TRACE(scene);
         steps.clear();
         scenes->AsynLoadScene(scene);
         EXPECT_FALSE(timer.IsRunning());
         EXPECT_NE(scenes->CurrentScene(), scene);
         EXPECT_TRUE(game->Sees("AsynLoadingView"));
-        HubPlayer::AwaitScene(*game, scene);
+        game->Until(scene, [&] { return scenes->CurrentScene() == scene; });
+        // The new scene takes its first frames behind the loading view.
+        game->Wait(0.3f);
+        EXPECT_TRUE(game->Sees("AsynLoadingView"));
+        game->UntilGone("AsynLoadingView", 0.2f);
         EXPECT_THAT(steps, testing::ElementsAre("save", "release"));
         EXPECT_EQ(&KSceneManager::Instance(), scenes.Get());
+        if (playing) {
+            EXPECT_EQ(music.IsPlaying() ? music.clip->Name() : "", playing);
+        }
     }
     seams = real;
 }

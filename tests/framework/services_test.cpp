@@ -1,3 +1,5 @@
+#include "drive/finder.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 #include "framework/core/custom_coroutine_manager.h"
 #include "framework/core/event_center.h"
@@ -60,6 +62,19 @@ TEST_F(ServicesTest, EventsReachHandlersInOrderAndRefuseAMixOfTypes) {
     EventCenter::AddListener(kCode, &a, &Listener::Text);
     EventCenter::Broadcast(kCode, "literal");
     EXPECT_THAT(heard, ElementsAre("once", "a", "b", "b", "literal"));
+}
+
+TEST_F(ServicesTest, AServiceIsFoundInItsSceneAndMadeAnewInTheNext) {
+    const Ref<ObjectPoolManager> placed = SceneObject::Create("Pools").Add<ObjectPoolManager>();
+    EXPECT_EQ(&ObjectPoolManager::Instance(), placed.Get());
+    EXPECT_THAT(Finder::Matches("(singleton)ObjectPoolManager"), testing::IsEmpty());
+
+    Scenes::Load(kEmptyScene);
+    game->Frames(2);
+    EXPECT_FALSE(placed);
+    const Ref<ObjectPoolManager> made = ObjectPoolManager::Instance();
+    EXPECT_EQ(made->Object().Name(), "(singleton)ObjectPoolManager");
+    EXPECT_EQ(&ObjectPoolManager::Instance(), made.Get());
 }
 
 TEST_F(ServicesTest, TempMessageTakesOnlyItsKeysAndTheStoredType) {
@@ -129,6 +144,32 @@ TEST_F(ServicesTest, ARunningLoopGoesOnUntilItIsStopped) {
     audio.StopNormalAudio();
     audio.PlayCuttingAudio(CUT_ROCK_CLIP_1);
     EXPECT_EQ(audio.m_NormalAudioSource->clip->Name(), "cut_rock01");
+}
+
+TEST_F(ServicesTest, ALaterCameraIsStackedUnderTheEarlierOnes) {
+    CameraManager& cameras = CameraManager::Instance();
+    const std::vector<Ref<Camera>> before = cameras.MainCamera().stack;
+    std::vector<Ref<Camera>> added;
+    for (const char* name : {"A", "B", "C"}) {
+        added.emplace_back(SceneObject::Create(name).Add<Camera>());
+        cameras.AddCameraToStackList(*added.back());
+    }
+    CameraManager::RemoveCameraToStackList(added[1]);
+    std::vector<Ref<Camera>> expected{added[2], added[0]};
+    expected.insert(expected.end(), before.begin(), before.end());
+    EXPECT_EQ(cameras.MainCamera().stack, expected);
+    EXPECT_EQ(cameras.GetCameraByName("C"), added[2].Get());
+    EXPECT_EQ(cameras.ActiveCameraByName("B", false), nullptr);
+}
+
+TEST_F(ServicesTest, ClipsPlayAtTheStoredEffectVolume) {
+    using namespace AssetsName::AudioName;
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayClipAudio(OPEN_BOX_CLIP);
+    EXPECT_EQ(game->Logged("Audio/Clip/openbox 音频文件 Volum: 0.7"), 1);
+    platform::Prefs().SetFloat(AllPrefs::EffectValue, 0.3f);
+    audio.PlayClipAudio(BOX_AWARD_CLIP);
+    EXPECT_EQ(game->Logged("Audio/Clip/boxaward 音频文件 Volum: 0.3"), 1);
 }
 
 TEST_F(ServicesTest, ATallScreenWidensTheCamerasViewOnce) {

@@ -42,6 +42,18 @@ TEST_F(HubTest, ADragTurnsTheCameraWithinItsLimitsAndEntersNothing) {
     game->Release();
     EXPECT_TRUE(GameData::CanOperation);
 
+    // A press that a widget took is no press on the model behind it.
+    const Vec2 battle = game->PointOf("Battle");
+    RegisterView("Test", "Cover", [](ui::Builder& screen) {
+        screen.Add<ViewClass>();
+        screen.TapArea("All");
+    });
+    Open("Test", "Cover");
+    game->Press(battle);
+    game->Release();
+    EXPECT_TRUE(GameData::CanOperation);
+    UIManager::Instance().Close("Test", "Cover");
+
     game->Press({50, Screen::Height() * 0.2f});
     game->MoveTo({Screen::Width() - 50, Screen::Height() * 0.2f});
     game->Wait(4);

@@ -49,6 +49,7 @@ void KSceneManager::DisposeRes() {
 }
 
 Task KSceneManager::LoadSceneAsync(std::string scene) {
+    // Started first: a name that is no scene must not leave the loading view up for good.
     const auto loading = Scenes::LoadAsync(scene);
     loading->allow_activation = false;
     UIManager::Instance().Open(AssetsPath::ResPath::COMMON_UI_RES,

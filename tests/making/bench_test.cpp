@@ -1,7 +1,9 @@
 #include "engine/scene/world.h"
 #include "framework/files/prefs_config.h"
 #include "framework/shell/audio_manager.h"
+#include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
+#include "making/gyro/scoring.h"
 #include "making/making_test.h"
 #include "making/screens/generate_gyro_view.h"
 
@@ -80,6 +82,34 @@ TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
     EXPECT_EQ(RadiusOfRing(26), 0);
 }
 
+TEST_F(BenchTest, ABriefTouchStartsACutThatEndsATenthOfASecondLater) {
+    OpenBench();
+    SceneObject& blade = *CutController::Instance().CurrentCutObj();
+    blade.SetPosition({-0.45f - kBladeTip, 0.25f, 0});
+    game->Frames();
+    blade.SetPosition({-0.6f - kBladeTip, 0.25f, 0});
+    game->Frames();
+    EXPECT_EQ(game->Logged("is true"), 1);
+    EXPECT_EQ(game->Logged("is false"), 0);
+    game->Wait(0.2f);
+    EXPECT_EQ(game->Logged("is true"), 1);
+    EXPECT_EQ(game->Logged("is false"), 1);
+}
+
+TEST_F(BenchTest, ASwitchedBladeTakesThePlaceOfTheOldOne) {
+    OpenBench();
+    Carver::MoveTip(*game, 0.6f, 0.4f);
+    const Ref<SceneObject> first = CutController::Instance().CurrentCutObj();
+    const Vec3 place = first->Position();
+    game->Tap("cutBtn_3");
+    EXPECT_EQ(Blade(), place);
+    EXPECT_FALSE(first->IsActive());
+    game->Tap("cutBtn_1");
+    EXPECT_EQ(CutController::Instance().CurrentCutObj(), first.Get());
+    EXPECT_EQ(Blade(), place);
+    EXPECT_EQ(game->Logged("从缓存中读取:平刀"), 1);
+}
+
 TEST_F(BenchTest, ACutSoundsAndShakesUntilItEndsOrThePlayerLeaves) {
     OpenBench();
     const auto shakes = [] { return platform::Device::Current().VibrationCount(); };
@@ -136,6 +166,35 @@ TEST_F(BenchTest, ADoubleTapConfirmsOnePartAndBringsTheDesignBack) {
     EXPECT_EQ(Block().Object().Name(), "gyro_com_2");
     EXPECT_NO_THROW(game->Find("gyro_com_pre"));
     EXPECT_FALSE(PrefsConfig::GetBool(AllPrefs::PreDesign, true));
+}
+
+TEST_F(BenchTest, AConfirmedPartIsRecordedAndSetAside) {
+    OpenBench();
+    Plunge(0.3f, 0.25f);
+    game->Wait(0.6f);
+    SceneObject& up = Block().Object();
+    const PartProfile carved = Block().GenerateInfo;
+    game->Tap("ConfirmBtn");
+
+    const UserGyroInfo& gyro = *GenerateManager::Instance().CurrentGyroInfo();
+    EXPECT_EQ(gyro.Name, "陀螺_1");
+    const PartProfile recorded = PartProfile::Parse(gyro.ComInfo_1.comJson);
+    ASSERT_EQ(recorded.rings.size(), carved.rings.size());
+    for (std::size_t ring = 0; ring < carved.rings.size(); ++ring) {
+        EXPECT_NEAR(recorded.rings[ring].height, carved.rings[ring].height, 1e-6);
+        EXPECT_NEAR(recorded.rings[ring].radius, carved.rings[ring].radius, 1e-6);
+    }
+    EXPECT_THAT(gyro.ComInfo_1.comJson, testing::Not(testing::HasSubstr(R"("999")")));
+    EXPECT_GT(gyro.ComInfo_1.Score, 0);
+    EXPECT_EQ(gyro.ComInfo_1.Score, RoundToFourDecimals(gyro.ComInfo_1.Score));
+    EXPECT_TRUE(gyro.ComInfo_2.comJson.empty());
+    EXPECT_TRUE(gyro.ComInfo_3.comJson.empty());
+
+    game->Wait(0.55f);
+    EXPECT_EQ(Block().Object().Name(), "gyro_com_2");
+    EXPECT_LT(glm::length(Block().Object().Position()), 1e-5);
+    EXPECT_LT(glm::distance(up.Position(), Vec3(-0.6f, 0.9f, -2)), 1e-5);
+    EXPECT_FLOAT_EQ(up.LocalScale().y, 0.5f);
 }
 
 TEST_F(BenchTest, ARestartAtAnyMomentLeavesOneBlock) {

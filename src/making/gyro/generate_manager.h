@@ -69,6 +69,8 @@ public:
     SceneObject* CurrentGyroCom() const { return currentGyroCom.Get(); }
     // From 0 (up) to 2 (down).
     int CurrentComIndex() const { return curComIndex; }
+    // The gyro being made, or null.
+    const Record& CurrentGyroInfo() const { return curGyroInfo; }
     void AppDebugHeight() const;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "framework/files/prefs_config.h"
+#include "framework/resources/res_manager.h"
 #include "framework/shell/audio_manager.h"
 #include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
@@ -129,6 +130,27 @@ TEST_F(BenchTest, ACutSoundsAndShakesUntilItEndsOrThePlayerLeaves) {
     game->UntilGone("Bench");
     game->Wait(1);
     EXPECT_FALSE(CutSounds());
+}
+
+TEST_F(BenchTest, EachPartSoundsOfItsOwnSkin) {
+    player.AddSkin(7);
+    OpenSelection();
+    Carver::PickDefaults(*game);
+    PickSkin(2, 7);
+    StartCarving();
+    const auto sounding = [](const char* clip) {
+        return AudioManager::Instance().m_NormalAudioSource->clip ==
+               ResManager::Instance().GetRes<AudioClip>(clip);
+    };
+    for (const char* clip : {"Audio/Clip/cut_wood02", "Audio/Clip/cut_metal02"}) {
+        Carver::MoveTip(*game, 0.55f, 0.3f);
+        Carver::MoveTip(*game, 0.4f, 0.3f);
+        EXPECT_TRUE(CutSounds());
+        EXPECT_TRUE(sounding(clip)) << clip;
+        game->Tap("ConfirmBtn");
+        EXPECT_FALSE(CutSounds());
+        Carver::AwaitBlock(*game);
+    }
 }
 
 TEST_F(BenchTest, TheSlidersSnapToTheirLevels) {

@@ -4,6 +4,7 @@
 #include "framework/shell/audio_manager.h"
 #include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
+#include "making/bench/making_picks.h"
 #include "making/gyro/scoring.h"
 #include "making/making_test.h"
 #include "making/screens/generate_gyro_view.h"
@@ -217,6 +218,28 @@ TEST_F(BenchTest, AConfirmedPartIsRecordedAndSetAside) {
     EXPECT_LT(glm::length(Block().Object().Position()), 1e-5);
     EXPECT_LT(glm::distance(up.Position(), Vec3(-0.6f, 0.9f, -2)), 1e-5);
     EXPECT_FLOAT_EQ(up.LocalScale().y, 0.5f);
+}
+
+TEST_F(BenchTest, TheCompletionIsTheMeanOfThePartScores) {
+    OpenSelection();
+    const struct {
+        std::array<float, 3> scores;
+        float complete;
+        const char* shown;
+    } cases[] = {{{0.9123f, 0.8f, 0.7f}, 0.8041f, "完成度 80.41%"}, {{0.8f, 0.9f, 0.7f}, 0.8f, "完成度 80%"}};
+    for (const auto& [scores, complete, shown] : cases) {
+        const auto gyro = std::make_shared<UserGyroInfo>(player.AddGyro());
+        gyro->SetDurability(20);
+        for (int part = 0; part < 3; ++part) gyro->Parts()[part]->Score = scores[part];
+        TempMessage::Set(TempMsgKey::GENERATE_GYRO_INFO, std::make_shared<MakingPicks>(MakingPicks{
+                                                             .generateGyroInfo = gyro}));
+        UIManager::Instance().Open(ResPath::GENERATE_UI_RES, UIViewName::UI_COMPLETE_GYRO_VIEW);
+        game->Frames();
+        EXPECT_EQ(gyro->Complete, complete);
+        EXPECT_EQ(gyro->Durability(), 100);
+        EXPECT_EQ(game->Find("CompleteText").Require<ui::Text>().GetText(), shown);
+        UIManager::Instance().Close(ResPath::GENERATE_UI_RES, UIViewName::UI_COMPLETE_GYRO_VIEW);
+    }
 }
 
 TEST_F(BenchTest, ARestartAtAnyMomentLeavesOneBlock) {

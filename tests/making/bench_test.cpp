@@ -231,8 +231,8 @@ TEST_F(BenchTest, TheCompletionIsTheMeanOfThePartScores) {
         const auto gyro = std::make_shared<UserGyroInfo>(player.AddGyro());
         gyro->SetDurability(20);
         for (int part = 0; part < 3; ++part) gyro->Parts()[part]->Score = scores[part];
-        TempMessage::Set(TempMsgKey::GENERATE_GYRO_INFO, std::make_shared<MakingPicks>(MakingPicks{
-                                                             .generateGyroInfo = gyro}));
+        TempMessage::Set(TempMsgKey::GENERATE_GYRO_INFO,
+                         std::make_shared<MakingPicks>(MakingPicks{.generateGyroInfo = gyro}));
         UIManager::Instance().Open(ResPath::GENERATE_UI_RES, UIViewName::UI_COMPLETE_GYRO_VIEW);
         game->Frames();
         EXPECT_EQ(gyro->Complete, complete);

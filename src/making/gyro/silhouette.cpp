@@ -31,14 +31,18 @@ cv::Mat CanvasPicture() {
 }
 
 // The outline goes along the left side and back along the right. It bridges any cut through the axis.
+// The canvas's columns are summed in double precision, the editors' pictures' in single.
+template <class Sum = double>
 cv::Mat WithOutline(cv::Mat picture, const PartProfile& profile, const cv::Scalar& color,
                     float rows_per_unit = kRowsPerUnit) {
+    const Sum middle = picture.cols * Sum(0.5);
     std::vector<cv::Point> outline, right;
     for (const auto [height, radius] : profile.rings) {
         if (radius == 0 || height == PartProfile::kScoreKey) continue;
         const int row = static_cast<int>(height * rows_per_unit);
-        outline.emplace_back(static_cast<int>(picture.cols * 0.5 - radius * kColumnsPerUnit), row);
-        right.emplace_back(static_cast<int>(picture.cols * 0.5 + radius * kColumnsPerUnit), row);
+        const float offset = radius * kColumnsPerUnit;
+        outline.emplace_back(static_cast<int>(middle - offset), row);
+        right.emplace_back(static_cast<int>(middle + offset), row);
     }
     outline.insert(outline.end(), right.rbegin(), right.rend());
     if (!outline.empty()) cv::fillConvexPoly(picture, outline, color);
@@ -115,7 +119,7 @@ cv::Mat CreateTextureMat(const PartProfile& profile) {
 }
 
 cv::Mat CreateTextureMatEx(int W, int H, const PartProfile& profile) {
-    return WithOutline(cv::Mat(H, W, CV_8UC4, kClearWhite), profile, kOpaqueBlack, 2 * kRowsPerUnit);
+    return WithOutline<float>(cv::Mat(H, W, CV_8UC4, kClearWhite), profile, kOpaqueBlack, 2 * kRowsPerUnit);
 }
 
 std::shared_ptr<Texture> CreateTexture2D(const PartProfile& profile) {

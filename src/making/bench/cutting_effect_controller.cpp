@@ -95,7 +95,7 @@ void BuildGlassEffect(SceneObject& effect) {
 }  // namespace
 
 void CuttingEffectController::OnFirstFrame() {
-    for (const auto material : AllEnum::EnumUtils::GetEnumValues<MatType>()) {
+    for (const auto material : {MatType::wood, MatType::metal, MatType::stone, MatType::gem}) {
         for (const auto level : AllEnum::EnumUtils::GetEnumValues<CuttingMatAudioType>()) {
             AudioManager::Instance().PreloadAudio(ClipOf(material, level));
         }

@@ -183,6 +183,27 @@ TEST_F(GyroTest, EverySuitStandsAsATopOfAboutOneSize) {
     Picture("Suits");
 }
 
+TEST_F(GyroTest, AnEnemyTrailsInItsOwnColourAndAGradeModelIsNewEachTime) {
+    const auto& effect = Factory().GetBattleGyroByID(1)->Require<GyroEffect>();
+    EXPECT_TRUE(effect.TuoweiGo->IsActive());
+    EXPECT_EQ(effect.MopRenderer->material, effect.MopEffect[0]);
+    effect.SetMopEffect(AllEnum::GyroType::Enemy);
+    EXPECT_EQ(effect.MopRenderer->material, effect.MopEffect[1]);
+    EXPECT_NE(effect.MopEffect[0], effect.MopEffect[1]);
+    effect.SetMopEffect(AllEnum::GyroType::Null);
+    EXPECT_FALSE(effect.TuoweiGo->IsActive());
+
+    using AllEnum::RarityType;
+    SceneObject* first = GyroResManager::Instance().GetSkinGradeModel(RarityType::Grade_S);
+    SceneObject* second = GyroResManager::Instance().GetSkinGradeModel(RarityType::Grade_S);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(second->Require<PrefabInfo>().rarityType, RarityType::Grade_S);
+    EXPECT_EQ(GyroResManager::Instance().GetSkinGradeModel(RarityType::Null), nullptr);
+    EXPECT_THAT(game->TakeFaults(),
+                testing::ElementsAre("Missing resource: Prefabs/Scene/CollectScene/GyroSkinModel/"));
+}
+
 TEST_F(GyroTest, SpinAndTiltFollowTheAttributes) {
     auto& gyro = Factory().GetBattleGyroByID(1)->Require<GyroController>();
     EXPECT_EQ(gyro.GetBaseAttribute(), Owned(1)->GetTruthAttribute());

@@ -175,7 +175,10 @@ std::string PartTemplatePath(int index) {
 }
 
 std::string GradeModelPath(RarityType rarity) {
-    return fmt::format("{}/lv{}", AssetsPath::ResPath::GYRO_SKIN_MODEL_RES, static_cast<int>(rarity));
+    const int grade = static_cast<int>(rarity);
+    const bool known = grade >= 1 && grade <= 4;
+    return fmt::format("{}/{}", AssetsPath::ResPath::GYRO_SKIN_MODEL_RES,
+                       known ? fmt::format("lv{}", grade) : "");
 }
 
 GenerateGyro& AddTurnedPart(SceneObject& object) {

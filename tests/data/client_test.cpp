@@ -104,6 +104,22 @@ TEST_F(ClientTest, AFailedFetchIsNoEmptyKeyAndAnUnsoundGyroNeverArrives) {
     }
 }
 
+TEST_F(ClientTest, TheMonthOfABestScoreIsTheDevicesWhenItIsAskedFor) {
+    options.start_time = platform::Clock::ToUnix({2027, 3, 31, 23, 59, 58});
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserInfo&", Fault::Hang);
+    game->reply_wait = std::chrono::milliseconds(2);
+    const auto player = std::make_shared<UserTempInfo>("practice01");
+    const TaskHandle fetch = WaitTimeManager::StartCoroutine(player->RequireBattleData());
+    game->Wait(3);
+    proxy.Heal();
+    game->reply_wait = std::chrono::seconds(20);
+    game->Until("the fetch to end", [&] { return !fetch.IsRunning(); });
+    EXPECT_EQ(proxy.Count("key=CurrentMaxScore_202704&"), 1);
+    EXPECT_EQ(proxy.Count("key=CurrentMaxScore_202703&"), 0);
+}
+
 TEST_F(ClientTest, TimeComesFromTheServerElseFromTheDevice) {
     Start();
     std::string reply = std::to_string(platform::Clock::ToUnix({2020, 9, 13, 20, 26, 40}));

@@ -46,7 +46,10 @@ void UserGyroInfo::SetDurability(int value) {
 }
 
 GyroAttribute UserGyroInfo::GetGyroBaseAttribute() const {
-    return ComInfo_1.GetBaseAttribute() + ComInfo_2.GetBaseAttribute() + ComInfo_3.GetBaseAttribute();
+    const GyroAttribute sum =
+        ComInfo_1.GetBaseAttribute() + ComInfo_2.GetBaseAttribute() + ComInfo_3.GetBaseAttribute();
+    gyroAttribute = std::make_shared<GyroAttribute>(sum);
+    return sum;
 }
 
 GyroAttribute UserGyroInfo::GetTruthAttribute() const {

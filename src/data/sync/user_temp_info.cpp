@@ -39,19 +39,17 @@ Task UserTempInfo::Chain(Callback callback, Steps... steps) {
 
 Task UserTempInfo::RequireAllData(Callback callback) {
     return Chain(std::move(callback), FetchProfile(), FetchRank(""), FetchBattleInfo(), FetchBattleRecords(),
-                 FetchMaxScore(ServerKey::CurrentMaxScore()),
-                 FetchGyro(ServerKey::GyroMain, GyroMain, GyroMain_Has),
+                 FetchMaxScore(), FetchGyro(ServerKey::GyroMain, GyroMain, GyroMain_Has),
                  FetchGyro(ServerKey::GyroVice_1, GyroVice_1, GyroVice_1_Has),
                  FetchGyro(ServerKey::GyroVice_2, GyroVice_2, GyroVice_2_Has));
 }
 
 Task UserTempInfo::RequireRankInfoData(Callback callback) {
-    return RequireSelfAgoRankData("", ServerKey::CurrentMaxScore(), std::move(callback));
+    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(), FetchRank(""));
 }
 
 Task UserTempInfo::RequireBattleData(Callback callback) {
-    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(ServerKey::CurrentMaxScore()),
-                 FetchBattleInfo());
+    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(), FetchBattleInfo());
 }
 
 Task UserTempInfo::RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey,
@@ -62,6 +60,10 @@ Task UserTempInfo::RequireSelfAgoRankData(std::string seasonTime, std::string Se
 
 TaskHandle UserTempInfo::RequireData(Callback callback) {
     return WaitTimeManager::StartCoroutine(RequireAllData(std::move(callback)));
+}
+
+void UserTempInfo::StopRequire(const TaskHandle& handle) {
+    WaitTimeManager::StopCoroutine(handle);
 }
 
 const std::shared_ptr<UserBattleRecordAllInfos>& UserTempInfo::AddBattleRecordToList(
@@ -78,10 +80,13 @@ Task UserTempInfo::FetchProfile() {
 }
 
 Task UserTempInfo::FetchMaxScore(std::string key) {
-    return ServerDataManager::GetDataFromServer(UID, std::move(key), [this](const Json& value) {
+    // The month is the device's at the moment the request goes, not when the chain was set up.
+    if (key.empty()) key = ServerKey::CurrentMaxScore();
+    const Task fetched = ServerDataManager::GetDataFromServer(UID, key, [this](const Json& value) {
         CurrentMaxScore = value.AsInt().value_or(CurrentMaxScore);
         is_max_score_known = value.IsNull() || value.AsInt();
     });
+    co_await fetched;
 }
 
 Task UserTempInfo::FetchRank(std::string season) {

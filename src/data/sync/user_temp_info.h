@@ -51,6 +51,8 @@ public:
                                 Callback callback = {});
     // Starts RequireAllData on WaitTimeManager.
     TaskHandle RequireData(Callback callback = {});
+    // Stops a fetch that RequireData started; an empty handle is fine.
+    static void StopRequire(const TaskHandle& handle);
 
     bool VerifyGyroMain() const { return !UID.empty() && GyroMain_Has; }
     bool VerifyAllData() const { return VerifyGyroMain() && GyroVice_1_Has && GyroVice_2_Has; }
@@ -78,7 +80,8 @@ public:
 
 private:
     Task FetchProfile();
-    Task FetchMaxScore(std::string key);
+    // The empty key stands for this month's.
+    Task FetchMaxScore(std::string key = "");
     Task FetchRank(std::string season);
     Task FetchBattleInfo();
     Task FetchBattleRecords();

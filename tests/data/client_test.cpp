@@ -34,6 +34,32 @@ TEST_F(ClientTest, RequestsGoOutSignedAndEncoded) {
                              "/qz/getSelfRank.php?uid=u&sign=" + platform::Md5Hex("auz") + "&gettime="));
 }
 
+TEST_F(ClientTest, AFailureIsShownOnlyInsideAWindow) {
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("getSelfRank.php", Fault::Fail);
+    proxy.Spoil("getBattleInfo.php", Fault::Reject);
+    bool is_called = false;
+    const auto called = [&](const Json&) { is_called = true; };
+    Run(Client::GetSelfRankInfo("u", "", called));
+    game->Frames(2);
+    EXPECT_FALSE(game->Sees("UToastView"));
+
+    const auto expect_shown = [&](Task request, const char* shown) {
+        Client::Instance().ShowLoadingView();
+        Client::Instance().StartSync();
+        Run(std::move(request));
+        game->Until(shown);
+        EXPECT_FALSE(game->Sees("LoadingView"));
+        game->UntilGone("UToastView");
+    };
+    expect_shown(Client::GetSelfRankInfo("u", "", called), "服务器连接异常！");
+    expect_shown(Client::GetBattleInfo("u", called), "数据校验失败!");
+    game->Wait(3);
+    EXPECT_EQ(completions, 0) << "a window that a failure ended sends no completion";
+    EXPECT_FALSE(is_called);
+}
+
 TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
     Start();
     FaultyProxy proxy;
@@ -136,7 +162,11 @@ TEST_F(ClientTest, TimeComesFromTheServerElseFromTheDevice) {
     EXPECT_EQ(TimeTool::GetTimeBySpan("<html>"), TimeTool::GetLocalTime());
     platform::Settings().server_port = 1;
     EXPECT_EQ(TimeTool::GetFormatTimeServer("yyyy/MM/dd"), "2027/03/10");
-    game->Until("UToastView");
+    EXPECT_EQ(Client::GetTime(), TimeTool::GetLocalTime().Format(TimeTool::kDateFormat));
+    game->Until("服务器响应失败:Error 1003");
+    platform::Device::Current().OverrideReachability(platform::Reachability::None);
+    EXPECT_EQ(Client::GetTime(), std::nullopt);
+    game->Until("网络异常");
 }
 
 TEST_F(ClientTest, AnActionWaitsForTheNetworkToReturn) {

@@ -161,6 +161,22 @@ TEST(Records, TheProfileTravelsWithPlainGoldAndNoMask) {
     EXPECT_EQ(json["Gold"].AsInt(), 500);
 }
 
+TEST_F(RecordsTest, AGyroTravelsWithoutItsCaches) {
+    Start();
+    SavedPlayer player;
+    UserGyroInfo& gyro = player.AddGyro();
+    gyro.GetTruthAttribute();
+    gyro.ComInfo_1.SkinBaseInfo->BaseInfo();
+    const platform::Json json = platform::ToJsonNode(gyro);
+    EXPECT_THAT(json.Keys(),
+                testing::UnorderedElementsAre("ID", "type", "Name", "Introduce", "ComInfo_1", "ComInfo_2",
+                                              "ComInfo_3", "durability", "Complete"));
+    EXPECT_THAT(json["ComInfo_1"].Keys(),
+                testing::UnorderedElementsAre("comJson", "SkinBaseInfo", "DesignBaseInfo", "Score"));
+    EXPECT_THAT(json["ComInfo_1"]["SkinBaseInfo"].Keys(), testing::UnorderedElementsAre("ID", "Count"));
+    EXPECT_THAT(json["ComInfo_1"]["DesignBaseInfo"].Keys(), testing::UnorderedElementsAre("ID", "Level"));
+}
+
 TEST(Records, ScalingRoundsHalvesToEven) {
     GyroAttribute values(10, 21, 3, 5, 0, 9);
     EXPECT_EQ(GyroAttribute::GetDiscountsAttribute(0.5f, values), GyroAttribute(5, 10, 2, 2, 0, 4));

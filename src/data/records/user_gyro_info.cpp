@@ -54,7 +54,7 @@ GyroAttribute UserGyroInfo::GetGyroBaseAttribute() const {
 
 GyroAttribute UserGyroInfo::GetTruthAttribute() const {
     GyroAttribute sum = GetGyroBaseAttribute();
-    return GyroAttribute::GetDiscountsAttribute(Complete, sum);
+    return GetDiscountsAttribute(Complete, sum);
 }
 
 GyroAttribute UserGyroInfo::GetAppendAttribute() const {

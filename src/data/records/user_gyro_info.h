@@ -47,6 +47,9 @@ public:
     // What the gyro fights with: that sum, scaled by its completion.
     GyroAttribute GetTruthAttribute() const;
     GyroAttribute GetAppendAttribute() const;
+    static GyroAttribute& GetDiscountsAttribute(float score, GyroAttribute& target) {
+        return GyroAttribute::GetDiscountsAttribute(score, target);
+    }
 
     // Whether the gyro can be built and fought with: its profiles can be read, its numbers are in range
     // and the tables know its skins and designs. Ask this of every gyro that comes from outside.

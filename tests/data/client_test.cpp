@@ -60,6 +60,23 @@ TEST_F(ClientTest, AFailureIsShownOnlyInsideAWindow) {
     EXPECT_FALSE(is_called);
 }
 
+TEST_F(ClientTest, AMoveOfAPlayerIsReportedByItsResult) {
+    Start();
+    std::string reply;
+    const platform::TestServer server([&](const auto&) { return platform::TestServer::Reply{reply}; });
+    platform::Settings().server_port = server.Port();
+    for (const auto& [result, shown] :
+         {std::pair{0, "数据转移成功!"}, {1, "新的UID已存在!"}, {2, "验签失败"}, {7, "数据校验失败!"}}) {
+        reply = fmt::format(R"({{"ret":{}}})", result);
+        Run(Client::ChangeUID("old"));
+        game->Until(shown);
+        game->Tap("确定");
+        game->UntilGone(shown);
+    }
+    EXPECT_THAT(server.Handled().at(0),
+                testing::StartsWith("/qz/resetUserUid.php?new=" + Client::UID() + "&old=old&sign="));
+}
+
 TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
     Start();
     FaultyProxy proxy;

@@ -34,6 +34,49 @@ TEST_F(ClientTest, RequestsGoOutSignedAndEncoded) {
                              "/qz/getSelfRank.php?uid=u&sign=" + platform::Md5Hex("auz") + "&gettime="));
 }
 
+TEST_F(ClientTest, AFailureIsShownOnlyInsideAWindow) {
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("getSelfRank.php", Fault::Fail);
+    proxy.Spoil("getBattleInfo.php", Fault::Reject);
+    bool is_called = false;
+    const auto called = [&](const Json&) { is_called = true; };
+    Run(Client::GetSelfRankInfo("u", "", called));
+    game->Frames(2);
+    EXPECT_FALSE(game->Sees("UToastView"));
+
+    const auto expect_shown = [&](Task request, const char* shown) {
+        Client::Instance().ShowLoadingView();
+        Client::Instance().StartSync();
+        Run(std::move(request));
+        game->Until(shown);
+        EXPECT_FALSE(game->Sees("LoadingView"));
+        game->UntilGone("UToastView");
+    };
+    expect_shown(Client::GetSelfRankInfo("u", "", called), "服务器连接异常！");
+    expect_shown(Client::GetBattleInfo("u", called), "数据校验失败!");
+    game->Wait(3);
+    EXPECT_EQ(completions, 0) << "a window that a failure ended sends no completion";
+    EXPECT_FALSE(is_called);
+}
+
+TEST_F(ClientTest, AMoveOfAPlayerIsReportedByItsResult) {
+    Start();
+    std::string reply;
+    const platform::TestServer server([&](const auto&) { return platform::TestServer::Reply{reply}; });
+    platform::Settings().server_port = server.Port();
+    for (const auto& [result, shown] :
+         {std::pair{0, "数据转移成功!"}, {1, "新的UID已存在!"}, {2, "验签失败"}, {7, "数据校验失败!"}}) {
+        reply = fmt::format(R"({{"ret":{}}})", result);
+        Run(Client::ChangeUID("old"));
+        game->Until(shown);
+        game->Tap("确定");
+        game->UntilGone(shown);
+    }
+    EXPECT_THAT(server.Handled().at(0),
+                testing::StartsWith("/qz/resetUserUid.php?new=" + Client::UID() + "&old=old&sign="));
+}
+
 TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {
     Start();
     FaultyProxy proxy;
@@ -104,6 +147,22 @@ TEST_F(ClientTest, AFailedFetchIsNoEmptyKeyAndAnUnsoundGyroNeverArrives) {
     }
 }
 
+TEST_F(ClientTest, TheMonthOfABestScoreIsTheDevicesWhenItIsAskedFor) {
+    options.start_time = platform::Clock::ToUnix({2027, 3, 31, 23, 59, 58});
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserInfo&", Fault::Hang);
+    game->reply_wait = std::chrono::milliseconds(2);
+    const auto player = std::make_shared<UserTempInfo>("practice01");
+    const TaskHandle fetch = WaitTimeManager::StartCoroutine(player->RequireBattleData());
+    game->Wait(3);
+    proxy.Heal();
+    game->reply_wait = std::chrono::seconds(20);
+    game->Until("the fetch to end", [&] { return !fetch.IsRunning(); });
+    EXPECT_EQ(proxy.Count("key=CurrentMaxScore_202704&"), 1);
+    EXPECT_EQ(proxy.Count("key=CurrentMaxScore_202703&"), 0);
+}
+
 TEST_F(ClientTest, TimeComesFromTheServerElseFromTheDevice) {
     Start();
     std::string reply = std::to_string(platform::Clock::ToUnix({2020, 9, 13, 20, 26, 40}));
@@ -120,7 +179,11 @@ TEST_F(ClientTest, TimeComesFromTheServerElseFromTheDevice) {
     EXPECT_EQ(TimeTool::GetTimeBySpan("<html>"), TimeTool::GetLocalTime());
     platform::Settings().server_port = 1;
     EXPECT_EQ(TimeTool::GetFormatTimeServer("yyyy/MM/dd"), "2027/03/10");
-    game->Until("UToastView");
+    EXPECT_EQ(Client::GetTime(), TimeTool::GetLocalTime().Format(TimeTool::kDateFormat));
+    game->Until("服务器响应失败:Error 1003");
+    platform::Device::Current().OverrideReachability(platform::Reachability::None);
+    EXPECT_EQ(Client::GetTime(), std::nullopt);
+    game->Until("网络异常");
 }
 
 TEST_F(ClientTest, AnActionWaitsForTheNetworkToReturn) {

@@ -140,6 +140,41 @@ TEST_F(LoginTest, ASlowGyroHoldsTheLoginBack) {
     ExpectToHold(player);
 }
 
+TEST_F(LoginTest, GyrosAreFetchedFourAtATimeUntilFewAreLeft) {
+    struct Case {
+        int count;
+        // The gyro whose answer is held back, the last one that is asked for meanwhile, and the first not.
+        int held, last_asked, first_unasked;
+    };
+    // Five go one by one. Of six, the first four go together, and only the fourth is waited for.
+    for (const auto& [count, held, last_asked, first_unasked] :
+         {Case{5, 1, 1, 2}, Case{6, 1, 6, 0}, Case{6, 4, 4, 5}}) {
+        SCOPED_TRACE(fmt::format("{} gyros, the answer for gyro {} held back", count, held));
+        Veteran(count).InstallOnServer(DataDir());
+        Start();
+        {
+            FaultyProxy proxy;
+            proxy.Spoil(fmt::format("key=UserGyroInfo_{}&", held), Fault::Hang);
+            game->reply_wait = std::chrono::milliseconds(2);
+            UserDataManager::Instance().LoadServerData();
+            game->Wait(3);
+            const auto answered = [&](int id) {
+                return proxy.Count(fmt::format("key=UserGyroInfo_{}&", id));
+            };
+            for (int id = 1; id <= last_asked; ++id) EXPECT_EQ(answered(id), id == held ? 0 : 1) << id;
+            if (first_unasked > 0) {
+                EXPECT_EQ(answered(first_unasked), 0);
+            }
+
+            proxy.Heal();
+            game->reply_wait = std::chrono::seconds(20);
+            game->Until("the completion", [&] { return completions == 1; });
+        }
+        EXPECT_EQ(LocalProfile().GyroAmout(), count);
+        completions = 0;
+    }
+}
+
 TEST_F(LoginTest, WhatTheServerLacksOrHasSpoiledKeepsItsLocalCopy) {
     const SavedPlayer player = Veteran(3);
     player.Install(DataDir());

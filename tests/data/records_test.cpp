@@ -91,11 +91,34 @@ TEST_F(RecordsTest, RowsAndTheirAbsenceAreCachedUntilTheRelease) {
     Start();
     GlueBaseData& glues = StaticDataRoot::Instance().GetGlueBaseData();
     const auto row = glues.GetInfoById(2);
+    EXPECT_EQ(row->type, AllEnum::PropType::Glue);
     EXPECT_EQ(glues.GetInfoById(2), row);
     EXPECT_FALSE(glues.GetInfoById(9) || glues.GetInfoById(9));
     EXPECT_EQ(game->Logged("[Json反序列化失败]"), 1);
+    EXPECT_EQ(game->Logged("从缓存中读取:GyroSkinInfo_9 材质信息"), 1);
+
+    GyroSkinBaseData& skins = StaticDataRoot::Instance().GetGyroSkinData();
+    skins.GetInfoById(GameData::LimitOrginID + 1);
+    EXPECT_EQ(skins.GetAllInfos().size(), GameData::UsualSkinCount + 1u) << "with the limited skin asked for";
     StaticDataRoot::Instance().ReleaseAll();
     EXPECT_NE(glues.GetInfoById(2), row);
+    EXPECT_EQ(skins.GetAllInfos().size(), GameData::UsualSkinCount + 0u);
+}
+
+TEST_F(RecordsTest, AGyroIsLookedUpOnlyInAReadListByItsIdAndKind) {
+    SavedPlayer player;
+    player.AddGyro();
+    player.Install(DataDir());
+    Start();
+    UserGyroData& gyros = Stores().GetUserGyroData();
+    EXPECT_FALSE(gyros.GetInfoById(1)) << "the list has not been read yet";
+    ASSERT_EQ(gyros.GetInfos()->InfosList.size(), 1u);
+    EXPECT_TRUE(gyros.GetInfoById(1));
+    EXPECT_FALSE(gyros.GetInfoById(1, AllEnum::GyroType::Enemy) || gyros.GetInfoById(UserInfo::kNoGyro));
+
+    EXPECT_FALSE(gyros.AddToList(std::make_shared<UserGyroInfo>(*gyros.GetInfoById(1))));
+    game->Until("陀螺ID重复");
+    EXPECT_EQ(gyros.GetInfos()->InfosList.size(), 1u);
 }
 
 TEST_F(RecordsTest, ListsStaySortedCountedAndBounded) {
@@ -136,6 +159,22 @@ TEST(Records, TheProfileTravelsWithPlainGoldAndNoMask) {
     const platform::Json json = platform::ToJsonNode(profile);
     EXPECT_EQ(json.Keys().size(), 36u);
     EXPECT_EQ(json["Gold"].AsInt(), 500);
+}
+
+TEST_F(RecordsTest, AGyroTravelsWithoutItsCaches) {
+    Start();
+    SavedPlayer player;
+    UserGyroInfo& gyro = player.AddGyro();
+    gyro.GetTruthAttribute();
+    gyro.ComInfo_1.SkinBaseInfo->BaseInfo();
+    const platform::Json json = platform::ToJsonNode(gyro);
+    EXPECT_THAT(json.Keys(),
+                testing::UnorderedElementsAre("ID", "type", "Name", "Introduce", "ComInfo_1", "ComInfo_2",
+                                              "ComInfo_3", "durability", "Complete"));
+    EXPECT_THAT(json["ComInfo_1"].Keys(),
+                testing::UnorderedElementsAre("comJson", "SkinBaseInfo", "DesignBaseInfo", "Score"));
+    EXPECT_THAT(json["ComInfo_1"]["SkinBaseInfo"].Keys(), testing::UnorderedElementsAre("ID", "Count"));
+    EXPECT_THAT(json["ComInfo_1"]["DesignBaseInfo"].Keys(), testing::UnorderedElementsAre("ID", "Level"));
 }
 
 TEST(Records, ScalingRoundsHalvesToEven) {

@@ -46,12 +46,15 @@ void UserGyroInfo::SetDurability(int value) {
 }
 
 GyroAttribute UserGyroInfo::GetGyroBaseAttribute() const {
-    return ComInfo_1.GetBaseAttribute() + ComInfo_2.GetBaseAttribute() + ComInfo_3.GetBaseAttribute();
+    const GyroAttribute sum =
+        ComInfo_1.GetBaseAttribute() + ComInfo_2.GetBaseAttribute() + ComInfo_3.GetBaseAttribute();
+    gyroAttribute = std::make_shared<GyroAttribute>(sum);
+    return sum;
 }
 
 GyroAttribute UserGyroInfo::GetTruthAttribute() const {
     GyroAttribute sum = GetGyroBaseAttribute();
-    return GyroAttribute::GetDiscountsAttribute(Complete, sum);
+    return GetDiscountsAttribute(Complete, sum);
 }
 
 GyroAttribute UserGyroInfo::GetAppendAttribute() const {

@@ -38,13 +38,18 @@ public:
     int Durability() const { return durability; }
     // Keeps the value between 0 and kFullDurability.
     void SetDurability(int value);
+    // Follows the durability alone; the stored flag is only kept for the saved form.
     bool Usable() const { return durability > 0; }
+    void SetUsable(bool value) { usable = value; }
 
-    // The sum of the three parts.
+    // The sum of the three parts, which is also kept with the record.
     GyroAttribute GetGyroBaseAttribute() const;
     // What the gyro fights with: that sum, scaled by its completion.
     GyroAttribute GetTruthAttribute() const;
     GyroAttribute GetAppendAttribute() const;
+    static GyroAttribute& GetDiscountsAttribute(float score, GyroAttribute& target) {
+        return GyroAttribute::GetDiscountsAttribute(score, target);
+    }
 
     // Whether the gyro can be built and fought with: its profiles can be read, its numbers are in range
     // and the tables know its skins and designs. Ask this of every gyro that comes from outside.
@@ -64,7 +69,7 @@ private:
     int durability = 0;
     // These two belong to the saved form, but nothing reads them.
     bool usable = false;
-    std::shared_ptr<GyroAttribute> gyroAttribute;
+    mutable std::shared_ptr<GyroAttribute> gyroAttribute;
 };
 
 struct UserGyroAllInfos : InfoList<UserGyroInfo> {};

@@ -5,7 +5,8 @@ namespace spinwright {
 template <class Visit>
 void UserDataRoot::ForEachStore(Visit visit) {
     const auto each = [&](auto&... stores) { (visit(stores), ...); };
-    each(profile_, gyros_, designs_, skins_, boxes_, shop_, glue_, sign_in_, battles_, claims_);
+    each(mUserData, mUserGyroData, mUserGyroDesignData, mUserGyroSkinData, mUserTreasureBoxData,
+         mUserShopData, mUserGlueData, mUserSignInData, mUserBattleData, mUserDefineData);
 }
 
 void UserDataRoot::SaveAllData() {

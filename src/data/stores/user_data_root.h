@@ -11,16 +11,16 @@ class UserTempData;
 // store and upload the record through ServerDataRoot.
 class UserDataRoot : public Singleton<UserDataRoot> {
 public:
-    UserData& GetUserData() { return profile_; }
-    UserSignInData& GetUserSignInData() { return sign_in_; }
-    UserGyroData& GetUserGyroData() { return gyros_; }
-    UserGyroDesignData& GetUserGyroDesignData() { return designs_; }
-    UserGyroSkinData& GetUserGyroSkinData() { return skins_; }
-    UserTreasureBoxData& GetUserTreasureBoxData() { return boxes_; }
-    UserShopData& GetUserShopData() { return shop_; }
-    UserGlueData& GetUserGlueData() { return glue_; }
-    UserBattleData& GetUserBattleData() { return battles_; }
-    UserDefineData& GetUserDefineData() { return claims_; }
+    UserData& GetUserData() { return mUserData; }
+    UserSignInData& GetUserSignInData() { return mUserSignInData; }
+    UserGyroData& GetUserGyroData() { return mUserGyroData; }
+    UserGyroDesignData& GetUserGyroDesignData() { return mUserGyroDesignData; }
+    UserGyroSkinData& GetUserGyroSkinData() { return mUserGyroSkinData; }
+    UserTreasureBoxData& GetUserTreasureBoxData() { return mUserTreasureBoxData; }
+    UserShopData& GetUserShopData() { return mUserShopData; }
+    UserGlueData& GetUserGlueData() { return mUserGlueData; }
+    UserBattleData& GetUserBattleData() { return mUserBattleData; }
+    UserDefineData& GetUserDefineData() { return mUserDefineData; }
     // The players fetched from the server; see data/sync/user_temp_data.h.
     UserTempData& GetUserTempData();
 
@@ -33,16 +33,16 @@ private:
     template <class Visit>
     void ForEachStore(Visit visit);
 
-    UserData profile_;
-    UserSignInData sign_in_;
-    UserGyroData gyros_;
-    UserGyroDesignData designs_;
-    UserGyroSkinData skins_;
-    UserTreasureBoxData boxes_;
-    UserShopData shop_;
-    UserGlueData glue_;
-    UserBattleData battles_;
-    UserDefineData claims_;
+    UserData mUserData;
+    UserSignInData mUserSignInData;
+    UserGyroData mUserGyroData;
+    UserGyroDesignData mUserGyroDesignData;
+    UserGyroSkinData mUserGyroSkinData;
+    UserTreasureBoxData mUserTreasureBoxData;
+    UserShopData mUserShopData;
+    UserGlueData mUserGlueData;
+    UserBattleData mUserBattleData;
+    UserDefineData mUserDefineData;
 };
 
 // The local player's profile. A login replaces it, so ask again rather than keep it.

@@ -49,39 +49,39 @@ void UserDefineInfoServer::UpdateData(const platform::Json& value) {
 }
 
 UserInfoServer& ServerDataRoot::GetUserData() {
-    return OnClient(profile_);
+    return OnClient(_mUserInfo);
 }
 
 UserGyroInfoServer& ServerDataRoot::GetUserGyroData() {
-    return OnClient(gyros_);
+    return OnClient(_mUserGyroInfo);
 }
 
 UserDesignInfoServer& ServerDataRoot::GetUserDesignInfoServer() {
-    return OnClient(designs_, "UserGyroDesignInfo", Stores().GetUserGyroDesignData());
+    return OnClient(_mUserDesignInfoServer, "UserGyroDesignInfo", Stores().GetUserGyroDesignData());
 }
 
 UserSkinInfoServer& ServerDataRoot::GetUserSkinInfoServer() {
-    return OnClient(skins_, "UserGyroSkinInfo", Stores().GetUserGyroSkinData());
+    return OnClient(_mUserSkinInfoServer, "UserGyroSkinInfo", Stores().GetUserGyroSkinData());
 }
 
 UserGlueInfoServer& ServerDataRoot::GetUserGlueInfoServer() {
-    return OnClient(glue_, "UserGlueInfo", Stores().GetUserGlueData());
+    return OnClient(_mUserGlueInfoServer, "UserGlueInfo", Stores().GetUserGlueData());
 }
 
 UserTreasureBoxInfoServer& ServerDataRoot::GetTreasureBoxInfoServer() {
-    return OnClient(boxes_, "UserTreasureBoxInfo", Stores().GetUserTreasureBoxData());
+    return OnClient(_mUserTreasureBoxInfoServer, "UserTreasureBoxInfo", Stores().GetUserTreasureBoxData());
 }
 
 UserBattleRecordServer& ServerDataRoot::GetUserBattleData() {
-    return OnClient(battles_, ServerKey::UserBattleRecordInfo, Stores().GetUserBattleData());
+    return OnClient(_mUserBattleRecordServer, ServerKey::UserBattleRecordInfo, Stores().GetUserBattleData());
 }
 
 UserDefineInfoServer& ServerDataRoot::GetUserDefineInfoServer() {
-    return OnClient(claims_);
+    return OnClient(_mUserDefineInfoServer);
 }
 
 UserShopInfoServer& ServerDataRoot::GetUserShopInfoServer() {
-    return OnClient(shop_, "UserShopInfo", Stores().GetUserShopData());
+    return OnClient(_mUserShopInfoServer, "UserShopInfo", Stores().GetUserShopData());
 }
 
 std::array<ServerInfoBase*, 7> ServerDataRoot::DeletableKeys() {
@@ -97,7 +97,7 @@ void ServerDataRoot::LoadAllData() {
 
 void ServerDataRoot::SaveBaseData() {
     for (ServerInfoBase* key : DeletableKeys()) {
-        if (key != gyros_.Get()) key->SaveData();
+        if (key != _mUserGyroInfo.Get()) key->SaveData();
     }
     GetUserDefineInfoServer().SaveData();
 }

@@ -57,15 +57,15 @@ public:
 private:
     std::array<ServerInfoBase*, 7> DeletableKeys();
 
-    Ref<UserInfoServer> profile_;
-    Ref<UserGyroInfoServer> gyros_;
-    Ref<UserDesignInfoServer> designs_;
-    Ref<UserSkinInfoServer> skins_;
-    Ref<UserGlueInfoServer> glue_;
-    Ref<UserTreasureBoxInfoServer> boxes_;
-    Ref<UserBattleRecordServer> battles_;
-    Ref<UserDefineInfoServer> claims_;
-    Ref<UserShopInfoServer> shop_;
+    Ref<UserInfoServer> _mUserInfo;
+    Ref<UserGyroInfoServer> _mUserGyroInfo;
+    Ref<UserDesignInfoServer> _mUserDesignInfoServer;
+    Ref<UserSkinInfoServer> _mUserSkinInfoServer;
+    Ref<UserGlueInfoServer> _mUserGlueInfoServer;
+    Ref<UserTreasureBoxInfoServer> _mUserTreasureBoxInfoServer;
+    Ref<UserBattleRecordServer> _mUserBattleRecordServer;
+    Ref<UserDefineInfoServer> _mUserDefineInfoServer;
+    Ref<UserShopInfoServer> _mUserShopInfoServer;
 };
 
 }  // namespace spinwright

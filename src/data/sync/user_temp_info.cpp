@@ -38,30 +38,38 @@ Task UserTempInfo::Chain(Callback callback, Steps... steps) {
 }
 
 Task UserTempInfo::RequireAllData(Callback callback) {
-    return Chain(std::move(callback), FetchProfile(), FetchRank(""), FetchBattleInfo(), FetchBattleRecords(),
-                 FetchMaxScore(ServerKey::CurrentMaxScore()),
-                 FetchGyro(ServerKey::GyroMain, GyroMain, GyroMain_Has),
-                 FetchGyro(ServerKey::GyroVice_1, GyroVice_1, GyroVice_1_Has),
-                 FetchGyro(ServerKey::GyroVice_2, GyroVice_2, GyroVice_2_Has));
+    return Chain(std::move(callback), Fetch(ServerKey::UserInfo, &UserTempInfo::UpdateUserInfo),
+                 FetchRank(""), FetchBattleInfo(),
+                 Fetch(ServerKey::UserBattleRecordInfo, &UserTempInfo::UpdateBattleRecordInfo),
+                 Fetch("", &UserTempInfo::UpdateUserCurrentMaxScore),
+                 Fetch(ServerKey::GyroMain, &UserTempInfo::UpdateBattleGyro_Main),
+                 Fetch(ServerKey::GyroVice_1, &UserTempInfo::UpdateBattleGyro_Vice_1),
+                 Fetch(ServerKey::GyroVice_2, &UserTempInfo::UpdateBattleGyro_Vice_2));
 }
 
 Task UserTempInfo::RequireRankInfoData(Callback callback) {
-    return RequireSelfAgoRankData("", ServerKey::CurrentMaxScore(), std::move(callback));
+    return Chain(std::move(callback), Fetch(ServerKey::UserInfo, &UserTempInfo::UpdateUserInfo),
+                 Fetch("", &UserTempInfo::UpdateUserCurrentMaxScore), FetchRank(""));
 }
 
 Task UserTempInfo::RequireBattleData(Callback callback) {
-    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(ServerKey::CurrentMaxScore()),
-                 FetchBattleInfo());
+    return Chain(std::move(callback), Fetch(ServerKey::UserInfo, &UserTempInfo::UpdateUserInfo),
+                 Fetch("", &UserTempInfo::UpdateUserCurrentMaxScore), FetchBattleInfo());
 }
 
 Task UserTempInfo::RequireSelfAgoRankData(std::string seasonTime, std::string SeasonMaxScoreKey,
                                           Callback callback) {
-    return Chain(std::move(callback), FetchProfile(), FetchMaxScore(std::move(SeasonMaxScoreKey)),
+    return Chain(std::move(callback), Fetch(ServerKey::UserInfo, &UserTempInfo::UpdateUserInfo),
+                 Fetch(std::move(SeasonMaxScoreKey), &UserTempInfo::UpdateUserCurrentMaxScore),
                  FetchRank(std::move(seasonTime)));
 }
 
 TaskHandle UserTempInfo::RequireData(Callback callback) {
     return WaitTimeManager::StartCoroutine(RequireAllData(std::move(callback)));
+}
+
+void UserTempInfo::StopRequire(const TaskHandle& handle) {
+    WaitTimeManager::StopCoroutine(handle);
 }
 
 const std::shared_ptr<UserBattleRecordAllInfos>& UserTempInfo::AddBattleRecordToList(
@@ -71,53 +79,70 @@ const std::shared_ptr<UserBattleRecordAllInfos>& UserTempInfo::AddBattleRecordTo
     return BattleRecordInfo;
 }
 
-Task UserTempInfo::FetchProfile() {
-    return ServerDataManager::GetDataFromServer(UID, ServerKey::UserInfo, [this](const Json& value) {
-        if (auto profile = ReadReceived<UserInfo>(value)) BaseInfo = std::move(profile);
-    });
-}
-
-Task UserTempInfo::FetchMaxScore(std::string key) {
-    return ServerDataManager::GetDataFromServer(UID, std::move(key), [this](const Json& value) {
-        CurrentMaxScore = value.AsInt().value_or(CurrentMaxScore);
-        is_max_score_known = value.IsNull() || value.AsInt();
-    });
+Task UserTempInfo::Fetch(std::string key, Handler handler) {
+    // The month is the device's at the moment the request goes, not when the chain was set up.
+    if (key.empty()) key = ServerKey::CurrentMaxScore();
+    const Task fetched = ServerDataManager::GetDataFromServer(
+        UID, key, [this, handler](const Json& value) { (this->*handler)(value); });
+    co_await fetched;
 }
 
 Task UserTempInfo::FetchRank(std::string season) {
-    return ServerDataManager::GetSelfRankInfo(UID, std::move(season), [this](const Json& info) {
-        Log::Info("{}", info.Dump());
-        const auto rank = info["rank"].AsInt();
-        const auto figures = ReadFigures(info);
-        if (rank && figures) RankInfo = {*rank, figures->Score, figures->Win, figures->Lose};
-    });
+    return ServerDataManager::GetSelfRankInfo(UID, std::move(season),
+                                              [this](const Json& info) { UpdateRankInfo(info); });
 }
 
 Task UserTempInfo::FetchBattleInfo() {
-    return ServerDataManager::GetBattleInfo(UID, [this](const Json& info) {
-        const auto figures = ReadFigures(info);
-        if (!figures) return;
-        BattleInfo = *figures;
-        is_score_known = true;
-    });
+    return ServerDataManager::GetBattleInfo(UID, [this](const Json& info) { UpdateBattleInfo(info); });
 }
 
-Task UserTempInfo::FetchBattleRecords() {
-    return ServerDataManager::GetDataFromServer(
-        UID, ServerKey::UserBattleRecordInfo, [this](const Json& value) {
-            const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
-            if (records) BattleRecordInfo = records;
-            are_battle_records_known = value.IsNull() || records;
-        });
+void UserTempInfo::UpdateUserInfo(const Json& value) {
+    if (auto profile = ReadReceived<UserInfo>(value)) BaseInfo = std::move(profile);
 }
 
-Task UserTempInfo::FetchGyro(const char* key, std::shared_ptr<UserGyroInfo>& gyro, bool& has_arrived) {
-    return ServerDataManager::GetGyroFromServer(
-        UID, key, [&gyro, &has_arrived](std::shared_ptr<UserGyroInfo> received) {
-            if (!received) return;
-            gyro = std::move(received);
-            has_arrived = true;
-        });
+void UserTempInfo::UpdateUserCurrentMaxScore(const Json& value) {
+    CurrentMaxScore = value.AsInt().value_or(CurrentMaxScore);
+    is_max_score_known = value.IsNull() || value.AsInt();
+}
+
+void UserTempInfo::UpdateRankInfo(const Json& info) {
+    Log::Info("{}", info.Dump());
+    const auto rank = info["rank"].AsInt();
+    const auto figures = ReadFigures(info);
+    if (rank && figures) RankInfo = {*rank, figures->Score, figures->Win, figures->Lose};
+}
+
+void UserTempInfo::UpdateBattleInfo(const Json& info) {
+    const auto figures = ReadFigures(info);
+    if (!figures) return;
+    BattleInfo = *figures;
+    is_score_known = true;
+}
+
+void UserTempInfo::UpdateBattleRecordInfo(const Json& value) {
+    const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
+    if (records) BattleRecordInfo = records;
+    are_battle_records_known = value.IsNull() || records;
+}
+
+void UserTempInfo::UpdateBattleGyro_Main(const Json& value) {
+    UpdateBattleGyro(value, GyroMain, GyroMain_Has);
+}
+
+void UserTempInfo::UpdateBattleGyro_Vice_1(const Json& value) {
+    UpdateBattleGyro(value, GyroVice_1, GyroVice_1_Has);
+}
+
+void UserTempInfo::UpdateBattleGyro_Vice_2(const Json& value) {
+    UpdateBattleGyro(value, GyroVice_2, GyroVice_2_Has);
+}
+
+void UserTempInfo::UpdateBattleGyro(const Json& value, std::shared_ptr<UserGyroInfo>& gyro,
+                                    bool& has_arrived) {
+    auto received = ReadGyro(value);
+    if (!received) return;
+    gyro = std::move(received);
+    has_arrived = true;
 }
 
 }  // namespace spinwright

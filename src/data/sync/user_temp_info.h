@@ -51,6 +51,21 @@ public:
                                 Callback callback = {});
     // Starts RequireAllData on WaitTimeManager.
     TaskHandle RequireData(Callback callback = {});
+    // Stops a fetch that RequireData started; an empty handle is fine.
+    static void StopRequire(const TaskHandle& handle);
+
+    // The handlers of the replies, which the fetches call. Each leaves its field alone for a value that is
+    // absent or cannot be read.
+    void UpdateUserInfo(const platform::Json& value);
+    void UpdateUserCurrentMaxScore(const platform::Json& value);
+    // Leaves RankInfo alone for the "[]" of a player who has no rank.
+    void UpdateRankInfo(const platform::Json& info);
+    void UpdateBattleInfo(const platform::Json& info);
+    void UpdateBattleRecordInfo(const platform::Json& value);
+    // A gyro that is not sound does not arrive.
+    void UpdateBattleGyro_Main(const platform::Json& value);
+    void UpdateBattleGyro_Vice_1(const platform::Json& value);
+    void UpdateBattleGyro_Vice_2(const platform::Json& value);
 
     bool VerifyGyroMain() const { return !UID.empty() && GyroMain_Has; }
     bool VerifyAllData() const { return VerifyGyroMain() && GyroVice_1_Has && GyroVice_2_Has; }
@@ -77,12 +92,14 @@ public:
     bool is_score_known = false;
 
 private:
-    Task FetchProfile();
-    Task FetchMaxScore(std::string key);
+    using Handler = void (UserTempInfo::*)(const platform::Json&);
+
+    // A record key of this player; the empty key stands for this month's best score.
+    Task Fetch(std::string key, Handler handler);
     Task FetchRank(std::string season);
     Task FetchBattleInfo();
-    Task FetchBattleRecords();
-    Task FetchGyro(const char* key, std::shared_ptr<UserGyroInfo>& gyro, bool& has_arrived);
+    void UpdateBattleGyro(const platform::Json& value, std::shared_ptr<UserGyroInfo>& gyro,
+                          bool& has_arrived);
 
     template <class... Steps>
     Task Chain(Callback callback, Steps... steps);

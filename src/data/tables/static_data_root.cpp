@@ -39,14 +39,14 @@ const RankBaseData::Rows& RankBaseData::GetAllInfos() {
 }
 
 void StaticDataRoot::ReleaseAll() {
-    skins_.Release();
-    blades_.Release();
-    enemies_.Release();
-    designs_.Release();
-    boxes_.Release();
-    glues_.Release();
-    ranks_.Release();
-    tasks_.Release();
+    _mGyroSkinBaseData.Release();
+    _mCutBaseData.Release();
+    _mGyroBaseData.Release();
+    _mGyroDesignBaseData.Release();
+    _mTreasureBoxBaseData.Release();
+    _mGlueBaseData.Release();
+    _mRankBaseData.Release();
+    _mTaskData.Release();
 }
 
 int CommonTool::GetGradeByScore(int score) {

@@ -51,27 +51,27 @@ struct TaskData : StaticTable<TaskInfo> {
 // Owns the eight tables of fixed game data.
 class StaticDataRoot : public Singleton<StaticDataRoot> {
 public:
-    GyroSkinBaseData& GetGyroSkinData() { return skins_; }
-    CutBaseData& GetCutData() { return blades_; }
-    GyroBaseData& GetGyroData() { return enemies_; }
-    GyroDesignBaseData& GetGyroDesginData() { return designs_; }
-    TreasureBoxBaseData& GetTreasureBoxData() { return boxes_; }
-    GlueBaseData& GetGlueBaseData() { return glues_; }
-    RankBaseData& GetRankBaseData() { return ranks_; }
-    TaskData& GetTaskData() { return tasks_; }
+    GyroSkinBaseData& GetGyroSkinData() { return _mGyroSkinBaseData; }
+    CutBaseData& GetCutData() { return _mCutBaseData; }
+    GyroBaseData& GetGyroData() { return _mGyroBaseData; }
+    GyroDesignBaseData& GetGyroDesginData() { return _mGyroDesignBaseData; }
+    TreasureBoxBaseData& GetTreasureBoxData() { return _mTreasureBoxBaseData; }
+    GlueBaseData& GetGlueBaseData() { return _mGlueBaseData; }
+    RankBaseData& GetRankBaseData() { return _mRankBaseData; }
+    TaskData& GetTaskData() { return _mTaskData; }
 
     // Empties every cache. Each scene switch does this.
     void ReleaseAll();
 
 private:
-    GyroSkinBaseData skins_;
-    CutBaseData blades_;
-    GyroBaseData enemies_;
-    GyroDesignBaseData designs_;
-    TreasureBoxBaseData boxes_;
-    GlueBaseData glues_;
-    RankBaseData ranks_;
-    TaskData tasks_;
+    GyroSkinBaseData _mGyroSkinBaseData;
+    CutBaseData _mCutBaseData;
+    GyroBaseData _mGyroBaseData;
+    GyroDesignBaseData _mGyroDesignBaseData;
+    TreasureBoxBaseData _mTreasureBoxBaseData;
+    GlueBaseData _mGlueBaseData;
+    RankBaseData _mRankBaseData;
+    TaskData _mTaskData;
 };
 
 namespace CommonTool {

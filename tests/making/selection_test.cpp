@@ -1,3 +1,4 @@
+#include "data/stores/user_data_root.h"
 #include "framework/core/seams.h"
 #include "making/making_test.h"
 #include "making/screens/select_skin_and_design_view.h"
@@ -41,6 +42,18 @@ TEST_F(SelectionTest, ASkinCanBePickedAsOftenAsItIsOwned) {
     game->Tap("Right_Tog_Group/Tog_1");
     EXPECT_EQ(TextOf("Right_Tog_Group/Tog_1/Text"), "颗粒木");
     EXPECT_EQ(TextOf("Content/1/Count"), "x1");
+}
+
+TEST_F(SelectionTest, ASkinOrDesignThatTheTablesLackIsLeftOut) {
+    player.AddSkin(999);
+    player.AddDesign(999);
+    player.AddSkin(4);
+    OpenSelection();
+    game->Tap("Right_Tog_Group/Tog_1");
+    EXPECT_THAT(Listed(), testing::SizeIs(2));
+    game->Tap("Left_Tog_Group/Tog_1");
+    EXPECT_THAT(Listed(), testing::SizeIs(1));
+    EXPECT_FALSE(UserDataRoot::Instance().GetUserGyroSkinData().GetInfos()->Find(999));
 }
 
 TEST_F(SelectionTest, AListHoldsOnePartsDesignsAndItsFilterEndsWithIt) {

@@ -112,6 +112,19 @@ TEST_F(SettlementTest, AFailedScoreRequestKeepsTheRewardsAndRecordsNothing) {
     EXPECT_THAT(UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList, testing::IsEmpty());
 }
 
+TEST_F(SettlementTest, AFractionalScoreChangeCountsRoundedHalfAwayFromZero) {
+    Enter();
+    FaultyProxy proxy;
+    proxy.Answer("battleResult.php", R"({"ret":0,"score":"12.5"})");
+    Settle(BattleType::SingleBattle, WinnerType::Enemy);
+    EXPECT_EQ(GameData::BattleInfo->ClearingScore, "13");
+    EXPECT_TRUE(game->Sees(fmt::format("{}   -13", player.standing.score - 13)));
+    const auto& history = UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList;
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_EQ(history.back()->AddScore, 13);
+    EXPECT_EQ(history.back()->Score, player.standing.score);
+}
+
 TEST_F(SettlementTest, AVideoEarnsOneBoxAfterALossUntilTheShelfIsFull) {
     for (int i = 1; i < GameData::TreasureBoxMaxCount; ++i) player.AddBox(1, *options.start_time);
     Enter();

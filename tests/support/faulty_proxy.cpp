@@ -21,6 +21,11 @@ void FaultyProxy::Spoil(std::string text, Fault fault) {
     faults_.emplace_back(std::move(text), fault);
 }
 
+void FaultyProxy::Answer(std::string text, std::string reply) {
+    const std::scoped_lock lock(mutex_);
+    answers_.emplace_back(std::move(text), std::move(reply));
+}
+
 void FaultyProxy::Refuse() {
     constexpr int kClosedPort = 1;
     platform::Settings().server_port = kClosedPort;
@@ -30,6 +35,7 @@ void FaultyProxy::Heal() {
     platform::Settings().server_port = proxy_.Port();
     const std::scoped_lock lock(mutex_);
     faults_.clear();
+    answers_.clear();
     ++heal_count_;
     healed_.notify_all();
 }
@@ -41,6 +47,9 @@ int FaultyProxy::Count(std::string_view text) const {
 
 platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
     std::unique_lock lock(mutex_);
+    const auto answer = std::ranges::find_if(
+        answers_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
+    if (answer != answers_.end()) return {answer->second};
     const auto rule = std::ranges::find_if(
         faults_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
     if (rule != faults_.end()) {

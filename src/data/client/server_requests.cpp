@@ -1,5 +1,6 @@
 // The requests of ServerDataManager, and the task that they all share.
 
+#include <cmath>
 #include <map>
 
 #include "data/client/protocol.h"
@@ -51,6 +52,14 @@ WebRequest Start(const std::string& url, const std::string& subject, bool writes
     const WebRequest request = WebRequest::Get(url, writes || latest.contains(subject) ? subject : "");
     if (writes) latest.insert_or_assign(subject, request);
     return request;
+}
+
+// The change may come as a fraction; it counts as the nearest whole number, halves away from zero.
+std::optional<int> ScoreChangeOf(const Json& score) {
+    const std::optional<float> change = score.AsFloat();
+    constexpr float kLargest = 2e9f;
+    if (!change || std::abs(*change) > kLargest) return std::nullopt;
+    return static_cast<int>(std::round(*change));
 }
 
 int ResultOf(const Json& reply) {
@@ -268,7 +277,7 @@ Task ServerDataManager::SettleScores(std::string enemy_uid, AllEnum::WinnerType 
          .payload_key = "score",
          .callback =
              [callback](const Json& score) {
-                 if (callback) callback(score.AsInt());
+                 if (callback) callback(ScoreChangeOf(score));
              },
          .failure_label = "匹配结算 分数",
          .name = "匹配结算 分数"});

@@ -26,6 +26,7 @@ std::optional<TempBattleInfo> ReadFigures(const Json& info) {
 }  // namespace
 
 std::string TempRankInfo::WinRate() const {
+    // A player with no games reads 0.00% rather than a not-a-number text.
     const float games = static_cast<float>(Win) + static_cast<float>(Lose);
     return fmt::format("{:.2f}%", games > 0 ? static_cast<float>(Win) / games * 100 : 0);
 }

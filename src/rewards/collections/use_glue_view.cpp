@@ -53,6 +53,7 @@ void UseGlueView::OnCreate() {
     for (int id = 0; const auto& tog : togs) {
         tog->changed.Add([this, id = ++id](bool on) {
             currentSelectGlueId = on ? id : kNone;
+            // One click a tap: in the exclusive row a tap also turns the other choice off.
             if (!on) return;
             PlaySwitch();
             Log::Info("当前选择 iD{}", id);
@@ -107,6 +108,7 @@ void UseGlueView::SaveToServer() const {
 void UseGlueView::UserGetGlue() {
     const GlueBaseInfo& glue = GlueRow(Random::Range(1, 4));
     GrantGlue(glue);
+    // At once: the game killed before the next save would lose the glue of a watched video.
     SaveAndUploadGlue();
     Toast("恭喜你获得 " + glue.Name);
     platform::Analytics().SendEvent(SdkConstDefine::EVENT_FIXGYRO);

@@ -192,6 +192,8 @@ void AccountingView::SaveAndUpload() const {
     ServerDataRoot& server = ServerDataRoot::Instance();
     server.GetUserData().SaveData();
     server.GetTreasureBoxInfoServer().SaveData();
+    // Every worn gyro, not just the main one: the next login takes the server's copies, which would undo
+    // the wear of a gyro left out.
     for (const int id : worn_ids_) server.GetUserGyroData().SaveInfo(id);
 }
 

@@ -5,7 +5,8 @@
 namespace spinwright {
 
 // The brawl: three gyros against three, which enter a pair at a time and get no launch buff. A side has
-// lost when all three of its gyros are dead.
+// lost when all three of its gyros are dead. Each death counts once, and only for its own side: a count
+// shared by both sides could end the brawl while a side's last gyro was still to enter.
 class MultiplayerBattleState : public FightState {
 public:
     static constexpr int kGyrosPerSide = 3;

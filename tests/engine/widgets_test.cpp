@@ -116,6 +116,10 @@ TEST_F(WidgetsTest, TextWrapsBetweenChineseCharactersAndShrinksToFit) {
     const ui::TextLayout wrapped = ui::LayOutText(letters, style, {125, ui::kUnbounded});
     ASSERT_EQ(wrapped.lines.size(), 3u);
     EXPECT_EQ(wrapped.lines[1].letters[0].letter.code, U'四') << "no line starts with a comma";
+    const ui::TextLayout ending =
+        ui::LayOutText(ui::ParseLiteralText("一二三四五六七八九。"), style, {125, ui::kUnbounded});
+    ASSERT_EQ(ending.lines.size(), 3u);
+    EXPECT_EQ(ending.lines[2].letters.size(), 3u) << "no paragraph ends in a lone character";
 
     const ui::TextLayout shrunk = ui::LayOutText(letters, style, {200, 40});
     EXPECT_LT(shrunk.font_size, 30);

@@ -27,16 +27,30 @@ public:
     Breaker(const TextStyle& style, float size) : style_(style), size_(size) {}
 
     TextLayout Break(std::span<const Letter> letters, float width) const {
+        std::vector<Span> spans;
+        for (std::size_t at = 0;;) {
+            const std::size_t count = LineLength(letters.subspan(at), style_.wrap ? width : kUnbounded);
+            const bool more = at + count < letters.size();
+            const bool forced = more && letters[at + count].code == '\n';
+            spans.push_back({at, count, forced});
+            if (!more) break;
+            at += count + forced;
+        }
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            if (i + 1 < spans.size() && !spans[i].forced) continue;
+            if (IsLone(letters, spans[i]) && CanGiveLast(letters, spans[i - 1])) {
+                --spans[i - 1].count;
+                --spans[i].start;
+                ++spans[i].count;
+            }
+        }
         TextLayout layout{.font_size = size_};
-        for (bool more = true; more;) {
-            const std::size_t count = LineLength(letters, style_.wrap ? width : kUnbounded);
-            more = count < letters.size();
-            const bool forced = more && letters[count].code == '\n';
-            std::size_t shown = count;
-            while (more && !forced && shown > 0 && letters[shown - 1].code == ' ') --shown;
+        for (const Span& span : spans) {
+            std::size_t shown = span.count;
+            const bool last = span.start + span.count >= letters.size();
+            while (!last && !span.forced && shown > 0 && letters[span.start + shown - 1].code == ' ') --shown;
             TextLayout::Line& line = layout.lines.emplace_back();
-            for (const Letter& letter : letters.first(shown)) Append(line, letter);
-            letters = letters.subspan(count + forced);
+            for (const Letter& letter : letters.subspan(span.start, shown)) Append(line, letter);
         }
         Measure(layout);
         return layout;
@@ -61,6 +75,27 @@ public:
     }
 
 private:
+    struct Span {
+        std::size_t start, count;
+        bool forced;
+    };
+
+    // A paragraph's last line that holds one character, and perhaps closing marks after it.
+    static bool IsLone(std::span<const Letter> letters, const Span& line) {
+        if (line.count == 0 || !IsIdeographic(letters[line.start].code)) return false;
+        for (std::size_t i = line.start + 1; i < line.start + line.count; ++i) {
+            if (kClosing.find(letters[i].code) == kClosing.npos) return false;
+        }
+        return true;
+    }
+    // Whether the line above may hand its last character down, so that the lone one has company.
+    static bool CanGiveLast(std::span<const Letter> letters, const Span& line) {
+        if (line.forced || line.count < 4) return false;
+        const std::size_t end = line.start + line.count;
+        return IsIdeographic(letters[end - 1].code) &&
+               MayBreakBetween(letters[end - 2].code, letters[end - 1].code);
+    }
+
     float Spacing() const { return style_.letter_spacing * size_; }
     float Height(std::size_t lines) const {
         return (kFirstLineHeight + float(lines - 1) * style_.line_height) * size_;

@@ -72,5 +72,22 @@ TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
     EXPECT_LE(render::DrawCallCount(), 3);
 }
 
+// The mipmap levels are made on the CPU, and a picture from a file is read only when it is drawn.
+TEST_F(RenderTest, AFarPictureShowsTheMeanOfItsPixels) {
+    const auto stripes = Texture::Painted(64, 64, [](Vec2 at) {
+        return int(at.x * 64) % 2 ? Color{0, 0, 1, 1} : kRed;
+    });
+    stripes->SavePng(folder / "stripes.png");
+    auto card = std::make_shared<Mesh>();
+    card->AddCard(Vec3(0), {0.1f, 0, 0}, {0, 0.1f, 0}, kWhite, {{0, 0}, {1, 1}});
+    stage.AddChild("Card").Add<MeshRenderer>(
+        card, Material::Unlit(kWhite, Blend::Opaque, Texture::FromFile(folder / "stripes.png")));
+    Draw();
+    const Color middle = At(Vec2(camera.WorldToScreen(Vec3(0))));
+    EXPECT_NEAR(middle.r, 0.5f, 0.1f);
+    EXPECT_NEAR(middle.g, 0, 0.05f);
+    EXPECT_NEAR(middle.b, 0.5f, 0.1f);
+}
+
 }  // namespace
 }  // namespace spinwright

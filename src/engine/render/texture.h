@@ -27,7 +27,8 @@ struct TextureOptions {
 class Texture {
 public:
     static constexpr std::string_view kExtension = ".png";
-    // With mipmaps; null when the file is unreadable.
+    // With mipmaps; null when the file is unreadable. Only the size is read at once: the pixels wait
+    // until they are first needed, since a screen often loads a whole folder to show a few of them.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
     // Asks `paint` for the colour at the texture coordinates of each pixel's centre.
     static std::shared_ptr<Texture> Painted(int width, int height, const std::function<Color(Vec2)>& paint,
@@ -41,7 +42,7 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Vec2 Size() const { return {width_, height_}; }
-    const std::vector<Pixel>& Pixels() const { return pixels_; }
+    const std::vector<Pixel>& Pixels() const;
     // A point outside reads the nearest edge.
     Color GetPixel(int x, int y) const;
     // Replaces a block, given row by row from its bottom. Throws when it does not fit.
@@ -54,8 +55,13 @@ public:
     void Bind(int unit = 0) const;
 
 private:
+    Texture(int width, int height, std::filesystem::path file, TextureOptions options);
+    std::vector<Pixel>& Decoded() const;
+
     int width_, height_;
-    std::vector<Pixel> pixels_;
+    mutable std::vector<Pixel> pixels_;
+    // The file whose pixels have not been read yet.
+    mutable std::filesystem::path pending_file_;
     TextureOptions options_;
     mutable render::GpuObject gpu_{render::GpuObject::Kind::Texture};
     mutable int first_stale_row_ = 0, end_stale_row_ = 0;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/core/per_run.h"
 #include "platform/device.h"
@@ -16,11 +17,22 @@ namespace fs = std::filesystem;
 struct Entry {
     std::function<std::shared_ptr<void>()> make;
     std::weak_ptr<void> loaded;
+    // The last age in which it was found.
+    int age = -1;
 };
 
 struct Catalogue {
     std::map<std::type_index, std::map<std::string, Entry>> entries;
+    int age = 0;
+    // What was found in this age and in the one before.
+    std::vector<std::shared_ptr<void>> kept, kept_before;
 };
+
+std::shared_ptr<void> Keep(Entry& entry, std::shared_ptr<void> resource) {
+    Catalogue& catalogue = PerRun<Catalogue>();
+    if (std::exchange(entry.age, catalogue.age) != catalogue.age) catalogue.kept.push_back(resource);
+    return resource;
+}
 
 // Names can come from other players' records, so a path must not lead out of the folder.
 bool StaysInside(const std::string& path) {
@@ -44,12 +56,14 @@ std::shared_ptr<void> Find(const Kind& kind, const std::string& path) {
     auto& entries = PerRun<Catalogue>().entries[kind.type];
     const auto known = entries.find(path);
     if (known != entries.end()) {
-        if (auto loaded = known->second.loaded.lock()) return loaded;
+        if (auto loaded = known->second.loaded.lock()) return Keep(known->second, std::move(loaded));
     }
     auto resource =
         known != entries.end() && known->second.make ? known->second.make() : ReadFile(kind, path);
-    if (resource) entries[path].loaded = resource;
-    return resource;
+    if (!resource) return nullptr;
+    Entry& entry = entries[path];
+    entry.loaded = resource;
+    return Keep(entry, std::move(resource));
 }
 
 std::shared_ptr<void> Load(const Kind& kind, const std::string& path) {
@@ -68,6 +82,12 @@ std::vector<std::string> Names(const Kind& kind, const std::string& folder) {
         if (kind.read && file.path().extension() == kind.extension) names.insert(file.path().stem());
     }
     return {names.begin(), names.end()};
+}
+
+void Age() {
+    Catalogue& catalogue = PerRun<Catalogue>();
+    catalogue.kept_before = std::exchange(catalogue.kept, {});
+    ++catalogue.age;
 }
 
 fs::path FileOf(const std::string& path) {

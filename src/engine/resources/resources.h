@@ -36,6 +36,11 @@ std::shared_ptr<void> Find(const Kind& kind, const std::string& path);
 std::shared_ptr<void> Load(const Kind& kind, const std::string& path);
 std::vector<std::string> Names(const Kind& kind, const std::string& folder);
 
+// Lets go of what has not been found since the call before this one. Until then everything found stays
+// loaded, even when nobody holds it, so that a scene left and entered again finds its pictures decoded
+// and uploaded.
+void Age();
+
 template <class T>
 void Register(const std::string& path, std::function<std::shared_ptr<T>()> make) {
     Register(Kind::Of<T>(), path, std::move(make));

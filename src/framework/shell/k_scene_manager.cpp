@@ -1,5 +1,6 @@
 #include "framework/shell/k_scene_manager.h"
 
+#include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/event_center.h"
 #include "framework/core/seams.h"
@@ -46,6 +47,8 @@ void KSceneManager::DisposeRes() {
     // The tutorial's overlay has to survive the switch.
     UIManager::Instance().CloseAllView(!GuideConst::IsGuide);
     for (const auto& release : Seams::Get().release_steps) release();
+    // What the last scene used stays for one more, since the player mostly goes back and forth.
+    Resources::Age();
 }
 
 Task KSceneManager::LoadSceneAsync(std::string scene) {

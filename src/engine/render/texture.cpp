@@ -4,6 +4,8 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <bit>
+
 #include "engine/core/per_run.h"
 #include "platform/log.h"
 
@@ -39,8 +41,8 @@ void UploadMipmaps(std::vector<Pixel> level, int width, int height) {
                 half[y * half_width + x] = Pixel((sum + 2u) / 4u);
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, half_width, half_height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     half.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, half_width, half_height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        half.data());
         level = std::move(half);
         width = half_width;
         height = half_height;
@@ -64,7 +66,7 @@ std::shared_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 }
 
 Texture::Texture(int width, int height, std::filesystem::path file, TextureOptions options)
-    : width_(width), height_(height), pending_file_(std::move(file)), options_(options) {}
+    : width_(width), height_(height), file_(file), pending_file_(std::move(file)), options_(options) {}
 
 std::vector<Pixel>& Texture::Decoded() const {
     if (pending_file_.empty()) return pixels_;
@@ -124,6 +126,7 @@ void Texture::SetPixels(int x, int y, int width, int height, std::span<const Pix
         throw std::out_of_range("a block of pixels does not fit its texture");
     }
     std::vector<Pixel>& pixels = Decoded();
+    file_.clear();
     for (int row = 0; row < height; ++row) {
         std::copy_n(block.begin() + row * width, width, pixels.begin() + (y + row) * width_ + x);
     }
@@ -143,7 +146,9 @@ void Texture::Bind(int unit) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, gpu_.Id());
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Every level at once: defining them one by one makes the driver move the picture each time.
+        const int levels = options_.mipmaps ? std::bit_width(unsigned(std::max(width_, height_))) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width_, height_);
         // Blending two mipmap levels would double the cost of every sample on a software renderer.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         options_.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -168,6 +173,10 @@ void Texture::Bind(int unit) const {
                 std::ranges::transform(rows, rows.begin(), Premultiplied);
             }
             UploadMipmaps(std::move(rows), width_, height_);
+        }
+        if (!file_.empty()) {
+            pixels_ = {};
+            pending_file_ = file_;
         }
     }
     first_stale_row_ = end_stale_row_ = 0;

@@ -28,7 +28,8 @@ class Texture {
 public:
     static constexpr std::string_view kExtension = ".png";
     // With mipmaps; null when the file is unreadable. Only the size is read at once: the pixels wait
-    // until they are first needed, since a screen often loads a whole folder to show a few of them.
+    // until they are first needed, since a screen often loads a whole folder to show a few of them, and
+    // are let go again once the driver has them.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
     // Asks `paint` for the colour at the texture coordinates of each pixel's centre.
     static std::shared_ptr<Texture> Painted(int width, int height, const std::function<Color(Vec2)>& paint,
@@ -60,7 +61,8 @@ private:
 
     int width_, height_;
     mutable std::vector<Pixel> pixels_;
-    // The file whose pixels have not been read yet.
+    // The file that the pixels still match, and the one that they have yet to be read from.
+    std::filesystem::path file_;
     mutable std::filesystem::path pending_file_;
     TextureOptions options_;
     mutable render::GpuObject gpu_{render::GpuObject::Kind::Texture};

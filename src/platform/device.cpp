@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <SDL_misc.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,10 @@ bool Device::OpenUrl(const std::string& url) {
     if (IsWebAddress(url) && url_opener_(url)) return true;
     Log::Warning("Cannot open the address \"{}\"", url);
     return false;
+}
+
+void ReturnFreeMemory() {
+    malloc_trim(0);
 }
 
 std::string AppVersion() {

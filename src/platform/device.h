@@ -95,6 +95,10 @@ private:
 // The version of the game, such as "1.0.0".
 std::string AppVersion();
 
+// Hands the memory that the game has freed back to the system, which a phone needs for other apps.
+// It takes a few milliseconds, so it belongs behind a loading view.
+void ReturnFreeMemory();
+
 // The parts of the current device.
 const std::filesystem::path& DataFolder();
 GameSettings& Settings();

@@ -6,6 +6,7 @@
 #include "framework/core/seams.h"
 #include "framework/core/wait_time_manager.h"
 #include "framework/views/ui_manager.h"
+#include "platform/device.h"
 
 namespace spinwright {
 namespace {
@@ -64,6 +65,8 @@ Task KSceneManager::LoadSceneAsync(std::string scene) {
     }
     loading->allow_activation = true;
     co_await Seconds{kSettleSeconds};
+    // By now the last scene is gone too.
+    platform::ReturnFreeMemory();
     UIManager::Instance().Close(AssetsPath::ResPath::COMMON_UI_RES,
                                 AssetsName::UIViewName::UI_ASYNLOADING_VIEW);
 }

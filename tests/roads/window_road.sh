@@ -46,6 +46,24 @@ until_logged 1 "新手引导结束" decline_tutorial
 until_logged 2 "Loaded 01.MainScene" true
 until_logged 1 "Loaded 04.ShopScene" read_notices_and_visit_shop
 
+# Hidden, the game neither draws nor spins between its frames; shown again, it draws.
+ticks_in_two_seconds() {
+    local before
+    before=$(awk '{print $14 + $15}' "/proc/$game/stat")
+    sleep 2
+    echo $(($(awk '{print $14 + $15}' "/proc/$game/stat") - before))
+}
+xdotool windowunmap "$window"
+sleep 0.5
+hidden=$(ticks_in_two_seconds)
+xdotool windowmap "$window"
+sleep 0.5
+shown=$(ticks_in_two_seconds)
+if ((hidden > 20 || shown < 2 * hidden + 10)); then
+    echo "in two seconds the game used $hidden ticks of the processor while hidden, and $shown while shown"
+    exit 1
+fi
+
 kill -TERM $game
 if ! wait $game; then
     cat "$folder/log"

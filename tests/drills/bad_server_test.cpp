@@ -4,6 +4,8 @@
 
 #include "data/stores/user_data_root.h"
 #include "drive/carver.h"
+#include "drive/finder.h"
+#include "framework/dialogs/toast_views.h"
 #include "platform/records/json_records.h"
 #include "support/battle_player.h"
 #include "support/drill_scale.h"
@@ -20,11 +22,25 @@ using Fault = FaultyProxy::Fault;
 
 constexpr int kGold = 777;
 
+// The toasts of a failed request inside a burst of record transfers, and of the blocking time request.
+const std::string kConnectionToast = "<color=red>服务器连接异常！</color>",
+                  kRejectionToast = "<color=red>数据校验失败!</color>",
+                  kClockToast = "服务器响应失败:Error 1003", kLoggedInToast = "登陆成功，跳转场景中...",
+                  kLoginFailedToast = "登录失败";
+
 // What tells a request from the others, in every run: its script, or its key and its direction.
 std::string MarkOf(const std::string& target) {
     const auto key = target.find("key=");
     if (key == std::string::npos) return target.substr(0, target.find('?'));
     return target.substr(key, target.find('=', target.find('&', key)) - key);
+}
+
+// Gathers the text of every toast shown, until the driver's after_frame is reset.
+void WatchToasts(Driver& game, std::set<std::string>& toasts) {
+    game.after_frame = [&toasts] {
+        for (SceneObject* toast : Finder::Matches("UToastView"))
+            toasts.insert(toast->Require<UToastView>().Content);
+    };
 }
 
 // Without a fault for its parameter, the server refuses every connection.
@@ -69,14 +85,46 @@ protected:
         const auto reply_wait = game->reply_wait;
         if (spoiled_) GetParam() ? proxy.Spoil(*spoiled_, *GetParam()) : proxy.Refuse();
         if (spoiled_ && GetParam() == Fault::Hang) game->reply_wait = std::chrono::milliseconds(2);
+        std::set<std::string> toasts;
+        WatchToasts(*game, toasts);
         deed();
         game->Wait(4);
         proxy.Heal();
         game->reply_wait = reply_wait;
         game->Wait(4);
+        game->after_frame = nullptr;
+        ExpectTheToastsOfTheFault(toasts);
         for (const std::string& target : proxy.Answered()) {
             // The game stands still while it asks the time, so that request can only run into its timeout.
             if (GetParam() != Fault::Hang || !target.ends_with("getTime.php")) marks_.insert(MarkOf(target));
+        }
+    }
+
+    // A record transfer of the login that fails tells the player how, and the login that it spoils says
+    // so. No other failure shows anything but the toast of the time request, which falls back on the
+    // device's clock. A transfer cut short by a change of scene ends unheard.
+    void ExpectTheToastsOfTheFault(const std::set<std::string>& toasts) const {
+        std::set<std::string> allowed = {kLoggedInToast};
+        std::optional<std::string> required;
+        const bool is_transfer = spoiled_ && spoiled_->starts_with("key=") && is_login_;
+        if (spoiled_) allowed.insert(kLoginFailedToast);
+        if (spoiled_ && (!GetParam() || GetParam() == Fault::Fail)) {
+            allowed.insert({kConnectionToast, kClockToast});
+            if (is_transfer) required = kConnectionToast;
+        } else if (spoiled_ && GetParam() == Fault::Reject) {
+            allowed.insert(kRejectionToast);
+            if (is_transfer) required = kRejectionToast;
+        } else if (spoiled_ && GetParam() == Fault::Garbage) {
+            // The login's merge stops at an answer that it cannot read, rather than upload over the
+            // server's records.
+            allowed.insert(kConnectionToast);
+        } else if (spoiled_ && GetParam() == Fault::Hang) {
+            // A hanging request holds up the time request behind it.
+            allowed.insert(kClockToast);
+        }
+        for (const std::string& toast : toasts) EXPECT_TRUE(allowed.contains(toast)) << toast;
+        if (required) {
+            EXPECT_TRUE(toasts.contains(*required)) << *required;
         }
     }
 
@@ -98,6 +146,7 @@ protected:
     }
 
     SavedPlayer player;
+    bool is_login_ = false;
 
 private:
     std::optional<std::string> spoiled_;
@@ -105,6 +154,7 @@ private:
 };
 
 TEST_P(BadServer, ALoginNeverCostsTheServersCopy) {
+    is_login_ = true;
     Drill([&] {
         Reinstall();
         game->PointOf("StartBtn");
@@ -165,6 +215,49 @@ TEST_P(BadServer, ABattleIsSettled) {
         EXPECT_EQ(LocalProfile().CurGold(), WasLost("UserInfo") ? kGold : gold);
         EXPECT_EQ(GyroCount(), 1);
     });
+}
+
+// A server that is odd in one way only.
+class OddServer : public GameTest {
+protected:
+    OddServer() {
+        player.profile.SetCurGold(kGold);
+        player.AddGyro();
+        player.Install(options.game.device.data_dir);
+    }
+
+    SavedPlayer player;
+    std::set<std::string> toasts;
+};
+
+TEST_F(OddServer, AHangingClockGivesWayToTheDevicesClock) {
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("getTime.php", Fault::Hang);
+    WatchToasts(*game, toasts);
+    HubPlayer::ReachHub(*game);
+    game->Tap("ShowSignInBtn");
+    game->Tap("GetRewardBtn");
+    game->Tap("AwardPanel");
+    EXPECT_GT(LocalProfile().CurGold(), kGold);
+    EXPECT_TRUE(toasts.contains(kClockToast));
+    game->after_frame = nullptr;
+}
+
+TEST_F(OddServer, ASettlementWithoutAScoreSaysSo) {
+    Start(SceneNameDefine::BattleScene);
+    game->Tap("ShowBattleGyroView/ReturnBtn");
+    BattlePlayer::FindOpponent(*game);
+    BattlePlayer::Launch(*game);
+    FaultyProxy proxy;
+    proxy.Spoil("battleResult.php", Fault::Empty);
+    WatchToasts(*game, toasts);
+    BattlePlayer::FightToSettlement(*game);
+    game->Wait(2);
+    game->after_frame = nullptr;
+    EXPECT_TRUE(toasts.contains("网络异常,数据获取失败"));
+    // The coins of the fight are the player's all the same.
+    EXPECT_GT(LocalProfile().CurGold(), kGold);
 }
 
 constexpr std::array kFaultNames = {"Refusing", "Failing", "Rejecting", "Garbled", "Hanging"};

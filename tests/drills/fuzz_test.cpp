@@ -1,5 +1,9 @@
 // Feeds each reader of foreign bytes with damaged copies of sound input.
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
 #include "data/records/part_profile.h"
@@ -8,6 +12,7 @@
 #include "platform/http.h"
 #include "platform/records/binary_records.h"
 #include "platform/records/json_records.h"
+#include "server/game_server.h"
 #include "server/scripts.h"
 #include "support/drill_scale.h"
 #include "support/game_test.h"
@@ -86,7 +91,8 @@ protected:
     // the drill would never get past the first check.
     void Feed(int rounds, const std::string& sound, const std::function<void(std::string_view)>& read) {
         int accepted = 0;
-        for (int round = 0; round < rounds * DrillScale() && !HasFailure(); ++round) {
+        const DrillClock clock;
+        for (int round = 0; round < rounds * DrillScale() && !HasFailure() && !clock.IsUp(); ++round) {
             const std::string input = Mutated(sound);
             // A block of the exact size lets the sanitizer see a read past the end.
             const std::vector<char> block(input.begin(), input.end());
@@ -169,14 +175,16 @@ TEST_F(Fuzz, RichText) {
     });
 }
 
-TEST_F(Fuzz, ServerRequests) {
-    struct Request {
-        std::string script;
-        // Most are signed anew after the damage, so that they get past the signature check.
-        std::vector<std::pair<std::string, std::string>> signed_fields;
-        server::Query others = {};
-    };
-    const std::vector<Request> requests = {
+struct Request {
+    std::string script;
+    // Most are signed anew after the damage, so that they get past the signature check.
+    std::vector<std::pair<std::string, std::string>> signed_fields;
+    server::Query others = {};
+};
+
+// One sound request of each kind that the server answers.
+const std::vector<Request>& SoundRequests() {
+    static const std::vector<Request> requests = {
         {"setUser.php", {{"uid", "ann"}}},
         {"userInfo.php",
          {{"uid", "ann"}, {"type", "set"}, {"key", "Data"}},
@@ -189,12 +197,18 @@ TEST_F(Fuzz, ServerRequests) {
         {"battleResult.php", {{"winner", "1"}, {"uid1", "ann"}, {"uid2", "bob"}}},
         {"resetUserUid.php", {{"new", "bob"}, {"old", "ann"}}},
     };
+    return requests;
+}
+
+TEST_F(Fuzz, ServerRequests) {
+    const auto& requests = SoundRequests();
     constexpr int kRounds = 3000;
     std::optional<server::Scripts> scripts;
     const auto now_and_then = [&](const std::string& text, int one_in) {
         return Below(one_in) == 0 ? Mutated(text) : text;
     };
-    for (int round = 0; round < kRounds * DrillScale(); ++round) {
+    const DrillClock clock;
+    for (int round = 0; round < kRounds * DrillScale() && !clock.IsUp(); ++round) {
         // Every damaged UID is one more player, so a long run starts over before the searches grow slow.
         if (round % kRounds == 0) scripts.emplace(":memory:", "head", "tail");
         const Request& request = requests[Below(requests.size())];
@@ -216,6 +230,84 @@ TEST_F(Fuzz, ServerRequests) {
             << describe();
         ASSERT_TRUE(body["ret"].AsInt()) << describe();
     }
+}
+
+// Sends the bytes to the port on 127.0.0.1, ends the sending side and reads until the server closes or
+// keeps silent for a second: it may keep a connection open for more requests, or wait for the rest of one.
+std::string Exchange(int port, std::string_view bytes) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    if (connection < 0) throw std::runtime_error("no socket");
+    const timeval patience{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(connection);
+        throw std::runtime_error("the server takes no connection");
+    }
+    // The server may close early on a bad request, so a failed send is no fault of its own.
+    for (std::size_t sent = 0; sent < bytes.size();) {
+        const ssize_t count = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (count <= 0) break;
+        sent += static_cast<std::size_t>(count);
+    }
+    shutdown(connection, SHUT_WR);
+    std::string reply;
+    char buffer[4096];
+    for (ssize_t count; (count = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+        reply.append(buffer, static_cast<std::size_t>(count));
+    close(connection);
+    return reply;
+}
+
+std::string HttpRequest(const Request& request) {
+    std::string values, query;
+    for (const auto& [name, value] : request.signed_fields) {
+        values += value;
+        query += fmt::format("{}={}&", name, value);
+    }
+    for (const auto& [name, value] : request.others)
+        query += fmt::format("{}={}&", name, platform::UrlEncode(value));
+    return fmt::format("GET {}{}?{}sign={} HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n",
+                       Protocol::kBasePath, request.script, query, Protocol::Sign("head", values, "tail"));
+}
+
+// The status of an HTTP reply; zero when it is none.
+unsigned StatusOf(const std::string& reply) {
+    unsigned status = 0;
+    return std::sscanf(reply.c_str(), "HTTP/1.%*1[01] %3u ", &status) == 1 ? status : 0;
+}
+
+TEST_F(Fuzz, RawHttpRequests) {
+    constexpr int kRounds = 1500;
+    const auto& requests = SoundRequests();
+    std::optional<server::GameServer> server;
+    const auto expect_it_serves = [&] {
+        const std::string reply = Exchange(server->Port(), HttpRequest(requests[0]));
+        ASSERT_EQ(StatusOf(reply), 200u) << reply;
+        EXPECT_THAT(reply, testing::HasSubstr(R"("ret")"));
+    };
+    const DrillClock clock;
+    for (int round = 0; round < kRounds * DrillScale() && !clock.IsUp(); ++round) {
+        if (round % kRounds == 0) {
+            server.emplace(
+                server::ServerOptions{.database = ":memory:", .sign_prefix = "head", .sign_suffix = "tail"});
+        }
+        // Now and then several requests ride on one connection.
+        std::string sound = HttpRequest(requests[Below(requests.size())]);
+        if (Below(8) == 0) sound = HttpRequest(requests[Below(requests.size())]) + sound;
+        const std::string bytes = Mutated(sound), reply = Exchange(server->Port(), bytes);
+        if (!reply.empty()) {
+            const unsigned status = StatusOf(reply);
+            // A 500 would be a fault of the server's own; other statuses of 500 and above are refusals.
+            ASSERT_TRUE(status >= 200 && status != 500) << testing::PrintToString(bytes) << "\n" << reply;
+        }
+        if (round % 50 == 49) {
+            ASSERT_NO_FATAL_FAILURE(expect_it_serves());
+        }
+    }
+    expect_it_serves();
 }
 
 }  // namespace

@@ -22,12 +22,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Logs in, takes the day's gift and keeps a gyro, each of which saves and uploads.
+// Logs in, takes the day's gift, opens a box, keeps a gyro and fights a ladder battle; each of them saves
+// and uploads.
 constexpr const char* kScript = R"(tap StartBtn
 tap ShowSignInBtn
 tap GetRewardBtn
 tap AwardPanel
 tap SignInView/CloseBtn
+tap BoxPos_1/BoxCommon
+until showAwardPanel
+wait 1
+tap closeAwardBtn
+until MainView
 tap GenerateTog
 tap Right_Tog_Group/Tog_1
 tap Right_Tog_Group/Tog_2
@@ -45,6 +51,18 @@ tap ConfirmBtn
 until CompleteGyroView
 tap ConfirmButton
 until MainView
+tap BattleTog
+tap HighLadderBtn
+until MatchingResultsView
+tap MatchingResultsView/ConfirmBtn
+until LancherTipView
+drag 434 986 487 1092 0.4
+until VFTipView
+tap 540 960
+until AccountingView
+wait 1
+tap AccountingView/ReturnBtn
+until HighLadderBtn
 )";
 constexpr int kGold = 777, kGift = 5888;
 
@@ -53,6 +71,7 @@ protected:
     SuddenEnd() {
         player_.profile.SetCurGold(kGold);
         player_.AddGyro();
+        player_.AddBox(1, 0);
         platform::SaveFile(folder / "script", kScript);
         // The other process goes by the real calendar.
         options.start_time.reset();
@@ -63,7 +82,13 @@ protected:
         const auto began = std::chrono::steady_clock::now();
         ASSERT_EQ(StatusOf(Launch()), 0);
         const auto length = std::chrono::steady_clock::now() - began;
-        for (int round = 0; round < 3 * DrillScale() && !HasFailure(); ++round) {
+        Start();
+        most_gold_ = LocalProfile().CurGold();
+        Quit();
+        // The gift, the box and the battle have each paid.
+        ASSERT_GT(most_gold_, kGold + kGift);
+        const DrillClock clock;
+        for (int round = 0; round < 3 * DrillScale() && !HasFailure() && !clock.IsUp(); ++round) {
             SCOPED_TRACE(round);
             const pid_t process = Launch();
             std::this_thread::sleep_for(length * chance.Value());
@@ -106,10 +131,12 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
 
-    static void ExpectOldOrNewBelongings() {
-        EXPECT_THAT(LocalProfile().CurGold(), testing::AnyOf(kGold, kGold + kGift));
+    // Each deed only ever adds gold, so any gold between the first and the last is of a moment of play.
+    void ExpectOldOrNewBelongings() const {
+        EXPECT_THAT(LocalProfile().CurGold(), testing::AllOf(testing::Ge(kGold), testing::Le(most_gold_)));
         EXPECT_THAT(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(),
                     testing::AnyOf(1u, 2u));
+        EXPECT_LE(LocalProfile().TreasureBoxAmount(), 2);
     }
 
     void ExpectASoundStart() {
@@ -125,6 +152,7 @@ private:
     }
 
     SavedPlayer player_;
+    int most_gold_ = 0;
 };
 
 TEST_F(SuddenEnd, AKillLeavesEveryFileOldOrNew) {

@@ -70,15 +70,17 @@ TEST_P(RandomPlay, BreaksNothingAndIsNeverTrapped) {
     Start();
     HubPlayer::ReachHub(*game);
 
-    const double end = GameTime::Now() + kSeconds * DrillScale();
+    const double began = GameTime::Now(), end = began + kSeconds * DrillScale();
     std::string scene;
-    for (double entered = 0; GameTime::Now() < end; Act()) {
+    const DrillClock clock;
+    for (double entered = 0; GameTime::Now() < end && !clock.IsUp(); Act()) {
         if (std::exchange(scene, KSceneManager::Instance().CurrentScene()) !=
             KSceneManager::Instance().CurrentScene())
             entered = GameTime::Now();
         ASSERT_LT(GameTime::Now() - entered, kLongestStay) << Finder::DescribeScreen();
         ASSERT_THAT(game->TakeFaults(), testing::IsEmpty()) << Finder::DescribeScreen();
     }
+    RecordProperty("game_hours", std::to_string((GameTime::Now() - began) / 3600));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range(1, 5));

@@ -22,6 +22,8 @@ public:
         Hang,
         // Passes it on after a fifth of a second.
         Slow,
+        // "ret" 0, and nothing else.
+        Empty,
     };
 
     FaultyProxy();

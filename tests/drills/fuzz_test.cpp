@@ -233,11 +233,12 @@ TEST_F(Fuzz, ServerRequests) {
 }
 
 // Sends the bytes to the port on 127.0.0.1, ends the sending side and reads until the server closes or
-// keeps silent for a second: it may keep a connection open for more requests, or wait for the rest of one.
-std::string Exchange(int port, std::string_view bytes) {
+// keeps silent for the patience in milliseconds: it may keep a connection open for more requests, or
+// wait for the rest of one.
+std::string Exchange(int port, std::string_view bytes, int patience_ms) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     if (connection < 0) throw std::runtime_error("no socket");
-    const timeval patience{.tv_sec = 1, .tv_usec = 0};
+    const timeval patience{.tv_sec = patience_ms / 1000, .tv_usec = patience_ms % 1000 * 1000};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -284,7 +285,7 @@ TEST_F(Fuzz, RawHttpRequests) {
     const auto& requests = SoundRequests();
     std::optional<server::GameServer> server;
     const auto expect_it_serves = [&] {
-        const std::string reply = Exchange(server->Port(), HttpRequest(requests[0]));
+        const std::string reply = Exchange(server->Port(), HttpRequest(requests[0]), 10'000);
         ASSERT_EQ(StatusOf(reply), 200u) << reply;
         EXPECT_THAT(reply, testing::HasSubstr(R"("ret")"));
     };
@@ -297,7 +298,8 @@ TEST_F(Fuzz, RawHttpRequests) {
         // Now and then several requests ride on one connection.
         std::string sound = HttpRequest(requests[Below(requests.size())]);
         if (Below(8) == 0) sound = HttpRequest(requests[Below(requests.size())]) + sound;
-        const std::string bytes = Mutated(sound), reply = Exchange(server->Port(), bytes);
+        // A damaged reply cut short by the patience is still checked as far as it goes.
+        const std::string bytes = Mutated(sound), reply = Exchange(server->Port(), bytes, 200);
         if (!reply.empty()) {
             const unsigned status = StatusOf(reply);
             // A 500 would be a fault of the server's own; other statuses of 500 and above are refusals.

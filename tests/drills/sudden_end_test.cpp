@@ -65,6 +65,8 @@ tap AccountingView/ReturnBtn
 until HighLadderBtn
 )";
 constexpr int kGold = 777, kGift = 5888;
+// With the most that a common box and a ladder battle pay.
+constexpr int kMostGold = kGold + kGift + 120 + 199;
 
 class SuddenEnd : public GameTest {
 protected:
@@ -83,10 +85,10 @@ protected:
         ASSERT_EQ(StatusOf(Launch()), 0);
         const auto length = std::chrono::steady_clock::now() - began;
         Start();
-        most_gold_ = LocalProfile().CurGold();
-        Quit();
         // The gift, the box and the battle have each paid.
-        ASSERT_GT(most_gold_, kGold + kGift);
+        ASSERT_THAT(LocalProfile().CurGold(),
+                    testing::AllOf(testing::Gt(kGold + kGift), testing::Le(kMostGold)));
+        Quit();
         const DrillClock clock;
         for (int round = 0; round < 3 * DrillScale() && !HasFailure() && !clock.IsUp(); ++round) {
             SCOPED_TRACE(round);
@@ -131,9 +133,10 @@ private:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
     }
 
-    // Each deed only ever adds gold, so any gold between the first and the last is of a moment of play.
-    void ExpectOldOrNewBelongings() const {
-        EXPECT_THAT(LocalProfile().CurGold(), testing::AllOf(testing::Ge(kGold), testing::Le(most_gold_)));
+    // Each deed only ever adds gold. How much a box or a battle pays is left to chance, and a run that
+    // fails to save plays on differently from one that saves.
+    static void ExpectOldOrNewBelongings() {
+        EXPECT_THAT(LocalProfile().CurGold(), testing::AllOf(testing::Ge(kGold), testing::Le(kMostGold)));
         EXPECT_THAT(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(),
                     testing::AnyOf(1u, 2u));
         EXPECT_LE(LocalProfile().TreasureBoxAmount(), 2);
@@ -152,7 +155,6 @@ private:
     }
 
     SavedPlayer player_;
-    int most_gold_ = 0;
 };
 
 TEST_F(SuddenEnd, AKillLeavesEveryFileOldOrNew) {

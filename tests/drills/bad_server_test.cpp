@@ -100,13 +100,14 @@ protected:
         }
     }
 
-    // A record transfer of the login that fails tells the player how, and the login that it spoils says
+    // A download of the login's merge that fails tells the player how, and the login that it spoils says
     // so. No other failure shows anything but the toast of the time request, which falls back on the
-    // device's clock. A transfer cut short by a change of scene ends unheard.
+    // device's clock. An upload cut short by a change of scene, as the login's last one, ends unheard.
     void ExpectTheToastsOfTheFault(const std::set<std::string>& toasts) const {
         std::set<std::string> allowed = {kLoggedInToast};
         std::optional<std::string> required;
-        const bool is_transfer = spoiled_ && spoiled_->starts_with("key=") && is_login_;
+        const bool is_download = spoiled_ && spoiled_->starts_with("key=") && spoiled_->ends_with("&sign");
+        const bool is_transfer = is_download && is_login_;
         if (spoiled_) allowed.insert(kLoginFailedToast);
         if (spoiled_ && (!GetParam() || GetParam() == Fault::Fail)) {
             allowed.insert({kConnectionToast, kClockToast});

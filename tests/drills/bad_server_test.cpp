@@ -35,13 +35,24 @@ std::string MarkOf(const std::string& target) {
     return target.substr(key, target.find('=', target.find('&', key)) - key);
 }
 
-// Gathers the text of every toast shown, until the driver's after_frame is reset.
-void WatchToasts(Driver& game, std::set<std::string>& toasts) {
-    game.after_frame = [&toasts] {
-        for (SceneObject* toast : Finder::Matches("UToastView"))
-            toasts.insert(toast->Require<UToastView>().Content);
-    };
-}
+// Gathers the text of every toast shown while it lives, which must be within the game's life.
+class ToastWatch {
+public:
+    explicit ToastWatch(Driver& game) : game_(game) {
+        game.after_frame = [this] {
+            for (SceneObject* toast : Finder::Matches("UToastView"))
+                seen.insert(toast->Require<UToastView>().Content);
+        };
+    }
+    ~ToastWatch() { game_.after_frame = nullptr; }
+    ToastWatch(const ToastWatch&) = delete;
+    ToastWatch& operator=(const ToastWatch&) = delete;
+
+    std::set<std::string> seen;
+
+private:
+    Driver& game_;
+};
 
 // Without a fault for its parameter, the server refuses every connection.
 class BadServer : public GameTest, public testing::WithParamInterface<std::optional<Fault>> {
@@ -86,13 +97,15 @@ protected:
         if (spoiled_) GetParam() ? proxy.Spoil(*spoiled_, *GetParam()) : proxy.Refuse();
         if (spoiled_ && GetParam() == Fault::Hang) game->reply_wait = std::chrono::milliseconds(2);
         std::set<std::string> toasts;
-        WatchToasts(*game, toasts);
-        deed();
-        game->Wait(4);
-        proxy.Heal();
-        game->reply_wait = reply_wait;
-        game->Wait(4);
-        game->after_frame = nullptr;
+        {
+            ToastWatch watch(*game);
+            deed();
+            game->Wait(4);
+            proxy.Heal();
+            game->reply_wait = reply_wait;
+            game->Wait(4);
+            toasts = watch.seen;
+        }
         ExpectTheToastsOfTheFault(toasts);
         for (const std::string& target : proxy.Answered()) {
             // The game stands still while it asks the time, so that request can only run into its timeout.
@@ -228,21 +241,19 @@ protected:
     }
 
     SavedPlayer player;
-    std::set<std::string> toasts;
 };
 
 TEST_F(OddServer, AHangingClockGivesWayToTheDevicesClock) {
     Start();
     FaultyProxy proxy;
     proxy.Spoil("getTime.php", Fault::Hang);
-    WatchToasts(*game, toasts);
+    ToastWatch toasts(*game);
     HubPlayer::ReachHub(*game);
     game->Tap("ShowSignInBtn");
     game->Tap("GetRewardBtn");
     game->Tap("AwardPanel");
     EXPECT_GT(LocalProfile().CurGold(), kGold);
-    EXPECT_TRUE(toasts.contains(kClockToast));
-    game->after_frame = nullptr;
+    EXPECT_TRUE(toasts.seen.contains(kClockToast));
 }
 
 TEST_F(OddServer, ASettlementWithoutAScoreSaysSo) {
@@ -252,11 +263,10 @@ TEST_F(OddServer, ASettlementWithoutAScoreSaysSo) {
     BattlePlayer::Launch(*game);
     FaultyProxy proxy;
     proxy.Spoil("battleResult.php", Fault::Empty);
-    WatchToasts(*game, toasts);
+    ToastWatch toasts(*game);
     BattlePlayer::FightToSettlement(*game);
     game->Wait(2);
-    game->after_frame = nullptr;
-    EXPECT_TRUE(toasts.contains("网络异常,数据获取失败"));
+    EXPECT_TRUE(toasts.seen.contains("网络异常,数据获取失败"));
     // The coins of the fight are the player's all the same.
     EXPECT_GT(LocalProfile().CurGold(), kGold);
 }

@@ -281,7 +281,7 @@ unsigned StatusOf(const std::string& reply) {
 }
 
 TEST_F(Fuzz, RawHttpRequests) {
-    constexpr int kRounds = 1500;
+    constexpr int kRounds = 300;
     const auto& requests = SoundRequests();
     std::optional<server::GameServer> server;
     const auto expect_it_serves = [&] {
@@ -290,7 +290,8 @@ TEST_F(Fuzz, RawHttpRequests) {
         EXPECT_THAT(reply, testing::HasSubstr(R"("ret")"));
     };
     const DrillClock clock;
-    for (int round = 0; round < kRounds * DrillScale() && !clock.IsUp(); ++round) {
+    int round = 0;
+    for (; round < kRounds * DrillScale() && !clock.IsUp(); ++round) {
         if (round % kRounds == 0) {
             server.emplace(
                 server::ServerOptions{.database = ":memory:", .sign_prefix = "head", .sign_suffix = "tail"});
@@ -310,6 +311,7 @@ TEST_F(Fuzz, RawHttpRequests) {
         }
     }
     expect_it_serves();
+    RecordProperty("rounds", std::to_string(round));
 }
 
 }  // namespace

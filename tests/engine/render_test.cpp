@@ -63,6 +63,25 @@ TEST_F(RenderTest, AModelInAWidgetIsClippedByMasksAndCoveredInCanvasOrder) {
     EXPECT_EQ(At({540 + 144, 960}), kGreen);
 }
 
+TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
+    platform::TemporaryFolder folder;
+    platform::Device device{{.data_dir = folder.Path()}};
+    Engine engine{{.width = 1600, .height = 900, .off_screen = true}};
+    SceneObject& stage = SceneObject::Create("Stage");
+    stage.AddChild("Camera").Add<Camera>().background = kRed;
+    engine.Step(0.02f);
+    engine.SaveScreenshot(folder.Path() / "frame.png");
+    const auto frame = Texture::FromFile(folder.Path() / "frame.png");
+
+    EXPECT_EQ(frame->GetPixel(800, 450), kRed);
+    for (const int x : {20, 1580}) {
+        const Color bar = frame->GetPixel(x, 450);
+        EXPECT_GT(bar.r, 0.3f) << x;
+        EXPECT_LT(bar.r, 0.6f) << x;
+        EXPECT_EQ(bar.g + bar.b, 0) << x;
+    }
+}
+
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
     const ui::Builder grid =
         ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});

@@ -13,6 +13,12 @@ namespace {
 
 // Every OpenGL ES 3 driver offers this many.
 constexpr int kSamples = 4;
+// The game's left and right edges, each shrunk to a column this many pixels high, spread over the bars.
+constexpr int kBackdropRows = 16;
+// How many of the game's pixels wide each edge is.
+constexpr int kEdgePixels = 6;
+// How bright that glow is in the bars beside the game.
+constexpr float kBackdropBrightness = 0.45f;
 
 struct ScreenTriangle {
     ScreenTriangle() {
@@ -93,11 +99,35 @@ void FrameTarget::Filter(const Material& effect, glm::ivec2 size) {
     DrawThrough(*Material::Create("copy"), filtered_.texture);
 }
 
+// A window wider than the game would leave black bars beside it: they take on a dim glow of the game's
+// edges instead, so that the room seems to go on.
+const FrameTarget::Picture& FrameTarget::WithBars() {
+    const Screen::PixelArea area = Screen::Viewport();
+    if (area.x <= 0 || area.width < 2 * kEdgePixels) return resolved_;
+    backdrop_.Bind({2, kBackdropRows});
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    const int top = area.y + area.height, right = area.x + area.width;
+    glBlitFramebuffer(area.x, area.y, area.x + kEdgePixels, top, 0, 0, 1, kBackdropRows, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBlitFramebuffer(right - kEdgePixels, area.y, right, top, 1, 0, 2, kBackdropRows, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    framed_.Bind(size_);
+    const std::shared_ptr<Material> dim = Material::Create("copy")->Copy();
+    dim->color = {kBackdropBrightness, kBackdropBrightness, kBackdropBrightness, 1};
+    DrawThrough(*dim, backdrop_.texture);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    return framed_;
+}
+
 // Samples may only be resolved into their own format, which the window's need not be.
 void FrameTarget::Present() {
     Resolve();
+    const Picture& picture = WithBars();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    CopyFrom(resolved_.framebuffer, {0, 0}, size_);
+    CopyFrom(picture.framebuffer, {0, 0}, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -29,12 +29,13 @@ private:
     };
 
     void Resolve();
+    const Picture& WithBars();
 
     GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     GpuObject color_{GpuObject::Kind::Renderbuffer};
     GpuObject depth_{GpuObject::Kind::Renderbuffer};
     glm::ivec2 size_{0};
-    Picture resolved_, unfiltered_, filtered_;
+    Picture resolved_, unfiltered_, filtered_, backdrop_, framed_;
 };
 
 }  // namespace spinwright::render

@@ -220,6 +220,24 @@ TEST_F(BenchTest, AConfirmedPartIsRecordedAndSetAside) {
     EXPECT_FLOAT_EQ(up.LocalScale().y, 0.5f);
 }
 
+TEST_F(BenchTest, AnUncutGyroIsShrunkToStandWholeInTheFinishedView) {
+    OpenBench();
+    for (int part = 0; part < 3; ++part) {
+        game->Wait(1);
+        game->Tap("ConfirmBtn");
+    }
+    game->Until(UIViewName::UI_COMPLETE_GYRO_VIEW);
+    game->Wait(3.5f);
+    const auto extent = [&](const char* name) {
+        return game->Find(name).Require<MeshRenderer>().WorldBounds();
+    };
+    const float height = extent("gyro_com_1").max.y - extent("gyro_com_3").min.y;
+    // Three whole blocks would stand half as tall again.
+    EXPECT_NEAR(height, 1, 0.02f);
+    for (const char* name : {"gyro_com_1", "gyro_com_2", "gyro_com_3"})
+        EXPECT_NEAR(game->Find(name).LocalScale().x, 1 / 1.5f, 1e-4) << name;
+}
+
 TEST_F(BenchTest, TheCompletionIsTheMeanOfThePartScores) {
     OpenSelection();
     const struct {

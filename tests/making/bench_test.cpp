@@ -220,7 +220,7 @@ TEST_F(BenchTest, AConfirmedPartIsRecordedAndSetAside) {
     EXPECT_FLOAT_EQ(up.LocalScale().y, 0.5f);
 }
 
-TEST_F(BenchTest, AnUncutGyroIsShrunkToStandWholeInTheFinishedView) {
+TEST_F(BenchTest, AnUncutGyroIsShownNoTallerThanTheTallestDesigns) {
     OpenBench();
     for (int part = 0; part < 3; ++part) {
         game->Wait(1);
@@ -232,10 +232,22 @@ TEST_F(BenchTest, AnUncutGyroIsShrunkToStandWholeInTheFinishedView) {
         return game->Find(name).Require<MeshRenderer>().WorldBounds();
     };
     const float height = extent("gyro_com_1").max.y - extent("gyro_com_3").min.y;
-    // Three whole blocks would stand half as tall again.
-    EXPECT_NEAR(height, 1, 0.02f);
+    // Three whole blocks would stand 1.5 high.
+    EXPECT_NEAR(height, kTallestGyroShown, 0.02f);
     for (const char* name : {"gyro_com_1", "gyro_com_2", "gyro_com_3"})
-        EXPECT_NEAR(game->Find(name).LocalScale().x, 1 / 1.5f, 1e-4) << name;
+        EXPECT_NEAR(game->Find(name).LocalScale().x, kTallestGyroShown / 1.5f, 1e-4) << name;
+
+    // In a widget it keeps to that height too, while a gyro carved to its design keeps the size asked for.
+    const auto scale_in_widget = [&](const GenerateManager::Record& gyro) {
+        SceneObject* icon =
+            GenerateManager::Instance().GetPreViewGyroModel(game->Find("CompleteText"), gyro, 2);
+        const float scale = icon ? icon->LocalScale().y : 0;
+        if (icon) icon->Destroy();
+        return scale;
+    };
+    const float carved = scale_in_widget(std::make_shared<UserGyroInfo>(player.AddGyro()));
+    EXPECT_NEAR(scale_in_widget(GenerateManager::Instance().CurrentGyroInfo()) / carved,
+                kTallestGyroShown / 1.5f, 1e-3);
 }
 
 TEST_F(BenchTest, TheCompletionIsTheMeanOfThePartScores) {

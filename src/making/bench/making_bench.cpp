@@ -31,9 +31,6 @@ constexpr int kLastPart = GYRO_COM_COUNT - 1;
 constexpr float kStandSeconds = 1.5f;
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kAssemblySeconds = 3;
-// The tallest gyro that the finished view shows whole, between its title and the name; a taller one, such
-// as blocks that were hardly cut, is shrunk to it.
-constexpr float kTallestShown = 1;
 
 GenerateGyro& PartOn(const Ref<SceneObject>& block) {
     return block->Require<GenerateGyro>();
@@ -213,8 +210,8 @@ void GenerateManager::BulidGyro() {
     const Vec3 foot = gyroComs[kLastPart]->Position();
     const float height = gyroComs[0]->Position().y + PartOn(gyroComs[0]).TotalHeight() -
                          Trim(gyroComs[0], up) - (foot.y + Trim(gyroComs[kLastPart], down));
-    if (height > kTallestShown) {
-        const float shrink = kTallestShown / height;
+    if (height > kTallestGyroShown) {
+        const float shrink = kTallestGyroShown / height;
         for (const Ref<SceneObject>& block : gyroComs) {
             block->SetLocalScale(shrink);
             block->SetPosition(foot + (block->Position() - foot) * shrink);

@@ -1,5 +1,7 @@
 #include "making/gyro/generate_manager.h"
 
+#include <limits>
+
 #include "data/stores/user_data_root.h"
 #include "data/tables/static_data_root.h"
 #include "engine/audio/audio.h"
@@ -30,6 +32,19 @@ SceneObject* BuildFrom(const GenerateManager::Record& info) {
     return gyro;
 }
 
+// The share of the asked size that keeps the gyro within the tallest that is shown.
+float FitShare(const SceneObject& gyro) {
+    float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+    for (const MeshRenderer* renderer : gyro.GetAllInTree<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsActive()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        low = std::min(low, bounds.min.y);
+        high = std::max(high, bounds.max.y);
+    }
+    const float height = (high - low) / gyro.WorldScale().y;
+    return height > kTallestGyroShown ? kTallestGyroShown / height : 1;
+}
+
 void MoveIntoWidget(SceneObject& gyro, SceneObject& widget) {
     gyro.SetLayerOfTree(kUiLayer);
     gyro.SetParent(&widget);
@@ -45,14 +60,16 @@ SceneObject* GenerateManager::GetGyroModel(const Record& info) {
 SceneObject* GenerateManager::GetPreViewGyroModel(SceneObject& showParent, const Record& info, float Size) {
     SceneObject* model = GetGyroModel(info);
     if (!model) return nullptr;
+    const float share = FitShare(*model);
     MoveIntoWidget(*model, showParent);
-    model->SetLocalScale(model->LocalScale() * Size);
+    model->SetLocalScale(model->LocalScale() * Size * share);
     return model;
 }
 
 void GenerateManager::SetGyroInUIShow(SceneObject& showParent, SceneObject& gyro, float Size) {
+    const float share = FitShare(gyro);
     MoveIntoWidget(gyro, showParent);
-    gyro.SetLocalScale(Size);
+    gyro.SetLocalScale(Size * share);
 }
 
 SceneObject& GenerateManager::GetGyroComModel(SceneObject* parent, const std::string& comJson) {

@@ -1,7 +1,6 @@
 #include "app/wiring.h"
 
 #include "art/resources.h"
-#include "art/theme.h"
 #include "battle/register.h"
 #include "data/register.h"
 #include "data/sync/server_data_root.h"
@@ -9,7 +8,6 @@
 #include "data/tables/static_data_root.h"
 #include "devtools/cheats/modifier_test.h"
 #include "devtools/register.h"
-#include "engine/render/renderer.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/core/seams.h"
 #include "framework/register.h"
@@ -24,7 +22,6 @@ namespace spinwright {
 
 void RegisterContent() {
     art::RegisterResources();
-    render::SetBarColor(theme::kInk);
     RegisterFramework();
     RegisterData();
     RegisterMaking();

@@ -20,7 +20,6 @@ struct Frame {
     std::shared_ptr<Material> line_material = Material::Unlit();
     int draw_calls = 0;
     bool depth_is_clear = false;
-    Color bar_color = kBlack;
 };
 
 void ClearDepth() {
@@ -87,23 +86,9 @@ void BeginFrame() {
     frame.target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    const Color bars = frame.bar_color;
-    glClearColor(bars.r, bars.g, bars.b, 1);
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const Screen::PixelArea area = Screen::Viewport();
-    if (bars != kBlack && (area.x > 0 || area.y > 0)) {
-        // What is drawn inside starts out black, as it does in a window of the game's own shape.
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(area.x, area.y, area.width, area.height);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glDisable(GL_SCISSOR_TEST);
-    }
     frame.depth_is_clear = true;
-}
-
-void SetBarColor(Color color) {
-    PerRun<Frame>().bar_color = color;
 }
 
 void DrawCameras() {

@@ -19,9 +19,6 @@ void EndFrame();
 // vertex array and textures are left changed.
 void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_projection, float opacity = 1);
 
-// The colour of the bars beside the game in a window of another shape; black unless set.
-void SetBarColor(Color color);
-
 // The draw calls since BeginFrame. Mesh::Draw counts itself.
 int DrawCallCount();
 void CountDrawCall();

@@ -112,6 +112,19 @@ TEST_F(SettlementTest, AFailedScoreRequestKeepsTheRewardsAndRecordsNothing) {
     EXPECT_THAT(UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList, testing::IsEmpty());
 }
 
+TEST_F(SettlementTest, AFractionalChangeCountsToTheNearestPointAwayFromZero) {
+    Enter();
+    FaultyProxy proxy;
+    proxy.Answer("battleResult.php", R"({"ret":0,"score":"12.5"})");
+    Settle(BattleType::SingleBattle, WinnerType::Enemy);
+    EXPECT_EQ(GameData::BattleInfo->ClearingScore, "13");
+    EXPECT_TRUE(game->Sees(fmt::format("{}   -13", player.standing.score - 13)));
+    const auto& own = UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList;
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(std::tie(own[0]->Winner, own[0]->Score, own[0]->AddScore),
+              std::tuple(2, player.standing.score, 13));
+}
+
 TEST_F(SettlementTest, AVideoEarnsOneBoxAfterALossUntilTheShelfIsFull) {
     for (int i = 1; i < GameData::TreasureBoxMaxCount; ++i) player.AddBox(1, *options.start_time);
     Enter();

@@ -21,6 +21,11 @@ void FaultyProxy::Spoil(std::string text, Fault fault) {
     faults_.emplace_back(std::move(text), fault);
 }
 
+void FaultyProxy::Answer(std::string text, std::string page) {
+    const std::scoped_lock lock(mutex_);
+    answers_.emplace_back(std::move(text), std::move(page));
+}
+
 void FaultyProxy::Refuse() {
     constexpr int kClosedPort = 1;
     platform::Settings().server_port = kClosedPort;
@@ -30,6 +35,7 @@ void FaultyProxy::Heal() {
     platform::Settings().server_port = proxy_.Port();
     const std::scoped_lock lock(mutex_);
     faults_.clear();
+    answers_.clear();
     ++heal_count_;
     healed_.notify_all();
 }
@@ -41,8 +47,10 @@ int FaultyProxy::Count(std::string_view text) const {
 
 platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
     std::unique_lock lock(mutex_);
-    const auto rule = std::ranges::find_if(
-        faults_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
+    const auto holds = [&](const auto& each) { return target.find(each.first) != std::string::npos; };
+    if (const auto answer = std::ranges::find_if(answers_, holds); answer != answers_.end())
+        return {answer->second};
+    const auto rule = std::ranges::find_if(faults_, holds);
     if (rule != faults_.end()) {
         const auto is_healed = [this, before = heal_count_] { return heal_count_ != before; };
         switch (rule->second) {

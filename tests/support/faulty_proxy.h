@@ -30,6 +30,8 @@ public:
     // Spoils each request whose path and query hold the text, such as "battleResult.php" or
     // "key=GyroMain&". The empty text stands for all.
     void Spoil(std::string text, Fault fault);
+    // Answers each request whose path and query hold the text with that page, as another server might.
+    void Answer(std::string text, std::string page);
     // Refuses every connection.
     void Refuse();
     // Ends all faults, and lets the hanging requests go on.
@@ -47,6 +49,7 @@ private:
     std::condition_variable healed_;
     int heal_count_ = 0;
     std::vector<std::pair<std::string, Fault>> faults_;
+    std::vector<std::pair<std::string, std::string>> answers_;
     platform::TestServer proxy_;
 };
 

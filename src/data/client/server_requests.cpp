@@ -1,5 +1,6 @@
 // The requests of ServerDataManager, and the task that they all share.
 
+#include <cmath>
 #include <map>
 
 #include "data/client/protocol.h"
@@ -57,6 +58,13 @@ int ResultOf(const Json& reply) {
     const std::optional<int> result = reply["ret"].AsInt();
     if (!result) throw platform::FormatError("the reply has no \"ret\"");
     return *result;
+}
+
+// The change may come as a fraction, and counts to the nearest point, a half away from zero.
+std::optional<int> ReadScoreChange(const Json& score) {
+    const std::optional<float> number = score.AsFloat();
+    if (!number || std::fabs(*number) > 1e9f) return std::nullopt;
+    return static_cast<int>(std::lround(*number));
 }
 
 std::size_t Utf16Length(std::string_view text) {
@@ -268,7 +276,7 @@ Task ServerDataManager::SettleScores(std::string enemy_uid, AllEnum::WinnerType 
          .payload_key = "score",
          .callback =
              [callback](const Json& score) {
-                 if (callback) callback(score.AsInt());
+                 if (callback) callback(ReadScoreChange(score));
              },
          .failure_label = "匹配结算 分数",
          .name = "匹配结算 分数"});

@@ -119,6 +119,8 @@ TEST_F(SettlementTest, AFractionalChangeCountsToTheNearestPointAwayFromZero) {
     Settle(BattleType::SingleBattle, WinnerType::Enemy);
     EXPECT_EQ(GameData::BattleInfo->ClearingScore, "13");
     EXPECT_TRUE(game->Sees(fmt::format("{}   -13", player.standing.score - 13)));
+    game->Wait(1.5f);
+    Picture("AccountingView_ladder_lost");
     const auto& own = UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList;
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(std::tie(own[0]->Winner, own[0]->Score, own[0]->AddScore),

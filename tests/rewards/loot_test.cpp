@@ -30,10 +30,12 @@ TEST(LootBounds, ARollOnABoundTakesTheRarerGrade) {
 TEST_F(LootTest, SkinsComeFromAllOrdinaryOnesButTheDefault) {
     Start(kEmptyScene);
     std::set<int> ids;
-    for (const auto& skin : PropGetter::Instance().GetGroupSkins(1000, kEven)) ids.insert(skin->ID);
+    const auto skins = PropGetter::Instance().GetGroupSkins(1000, kEven);
+    for (const auto& skin : skins.value()) ids.insert(skin->ID);
     EXPECT_EQ(ids.size(), 30u);
     EXPECT_EQ(*ids.begin(), 2);
     EXPECT_EQ(*ids.rbegin(), 31);
+    EXPECT_EQ(PropGetter::Instance().GetGroupSkins(0, kEven), std::nullopt);
 }
 
 TEST_F(LootTest, DesignsAreDrawnUntilThePlayerOwnsThemAll) {
@@ -42,7 +44,7 @@ TEST_F(LootTest, DesignsAreDrawnUntilThePlayerOwnsThemAll) {
     auto& owned = UserDataRoot::Instance().GetUserGyroDesignData();
     const auto design = loot.GetDesign(kEven);
     loot.RemoveDesignToCacheList(*design);
-    EXPECT_THAT(loot.GetGroupDesigns(1000, kEven), testing::Not(testing::Contains(design)));
+    EXPECT_THAT(loot.GetGroupDesigns(1000, kEven).value(), testing::Not(testing::Contains(design)));
 
     for (int draw = 0; draw < 300; ++draw) {
         loot.ResetDesignHandOutPool();
@@ -52,6 +54,7 @@ TEST_F(LootTest, DesignsAreDrawnUntilThePlayerOwnsThemAll) {
     }
     EXPECT_EQ(owned.GetInfos()->InfosList.size(), 57u);
     EXPECT_EQ(loot.GetDesign(kEven), nullptr);
+    EXPECT_EQ(loot.GetGroupDesigns(10, kEven), std::nullopt);
 }
 
 TEST_F(LootTest, TheHundredAndSecondBoxIsRefused) {

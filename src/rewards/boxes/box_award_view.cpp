@@ -32,8 +32,10 @@ void BoxAwardView::OnCreate() {
     EventCenter::AddListener(EventCode::OPEN_TREASUREBOX_UI, this, &BoxAwardView::OpenTreasureBox);
     EventCenter::AddListener(EventCode::SHOW_TREASUREBOX_UI, this, &BoxAwardView::ShowTreasureBoxPanel);
     for (const auto& button : {closeBtn, closeAwardBtn}) button->clicked.Add([this] { CloseView(); });
-    lookAdButton->clicked.Add(
-        [] { AdManager::Instance().ShowReward(SdkConstDefine::ZELVO_REWARD_OPENBOX()); });
+    lookAdButton->clicked.Add([] {
+        PlayClick();
+        AdManager::Instance().ShowReward(SdkConstDefine::ZELVO_REWARD_OPENBOX());
+    });
 }
 
 void BoxAwardView::OnDestroy() {
@@ -67,7 +69,9 @@ void BoxAwardView::ShowTreasureBoxPanel(const HeldBox& box) {
     boxName->SetColor(CommonTool::GetColorByRarity(row.BoxType()));
     boxIntroduce->SetText(row.Introduce);
     boxUnLockTime->SetActive(false);
-    const int shown = std::max(static_cast<int>(row.BoxType()), 1);
+    // A kind that the shelf does not know looks like a common box.
+    const int kind_shown = static_cast<int>(row.BoxType());
+    const int shown = kind_shown >= 2 && kind_shown <= 4 ? kind_shown : 1;
     for (int kind = 0; const auto& model : boxModels) model->SetActive(++kind == shown);
 }
 

@@ -80,18 +80,27 @@ void PropGetter::RarityTest(int count, const PropProbability& chances) {
               tally[Grade_B], tally[Grade_C]);
 }
 
-DesignGetter::Bucket PropGetter::GetGroupDesigns(int count, const PropProbability& chances) {
+namespace {
+
+template <class Bucket>
+std::optional<Bucket> NothingIfEmpty(Bucket drawn) {
+    return drawn.empty() ? std::nullopt : std::optional(std::move(drawn));
+}
+
+}  // namespace
+
+std::optional<DesignGetter::Bucket> PropGetter::GetGroupDesigns(int count, const PropProbability& chances) {
     DesignGetter::Bucket drawn;
     for (int i = 0; i < count; ++i) {
         if (auto row = GetDesign(chances)) drawn.push_back(std::move(row));
     }
-    return drawn;
+    return NothingIfEmpty(std::move(drawn));
 }
 
-SkinGetter::Bucket PropGetter::GetGroupSkins(int count, const PropProbability& chances) {
+std::optional<SkinGetter::Bucket> PropGetter::GetGroupSkins(int count, const PropProbability& chances) {
     SkinGetter::Bucket drawn;
     for (int i = 0; i < count; ++i) drawn.push_back(GetSkin(chances));
-    return drawn;
+    return NothingIfEmpty(std::move(drawn));
 }
 
 }  // namespace spinwright

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/tables/rows.h"
@@ -55,6 +56,8 @@ public:
 // The one source of loot, for boxes, the shop and the sign-in.
 class PropGetter : public Singleton<PropGetter> {
 public:
+    // From the relative weights of S, A, B and C.
+    static PropProbability CreatePropProbability(float s, float a, float b, float c) { return {s, a, b, c}; }
     // From a box row's four weights; throws for fewer.
     static PropProbability CreatePropProbability(const std::vector<float>& weights);
     static AllEnum::RarityType GetRarityByProb(const PropProbability& chances);
@@ -72,9 +75,9 @@ public:
         return skins_.GetSingleSkin(chances);
     }
 
-    // What that many single draws give, so a row may come twice.
-    DesignGetter::Bucket GetGroupDesigns(int count, const PropProbability& chances);
-    SkinGetter::Bucket GetGroupSkins(int count, const PropProbability& chances);
+    // What that many single draws give, so a row may come twice; nothing when they give no row.
+    std::optional<DesignGetter::Bucket> GetGroupDesigns(int count, const PropProbability& chances);
+    std::optional<SkinGetter::Bucket> GetGroupSkins(int count, const PropProbability& chances);
 
 private:
     DesignGetter designs_;

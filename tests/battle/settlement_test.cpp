@@ -104,10 +104,11 @@ TEST_F(SettlementTest, WhatASettlementCouldNotSaveIsUploadedAndComesBackWithTheN
     EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 1);
 
     // The files are as they were; the server has it all.
+    // Each start has stores of its own.
+    const auto stores = [] { return &UserDataRoot::Instance(); };
     Start(kEmptyScene);
-    UserDataRoot& stores = UserDataRoot::Instance();
     EXPECT_EQ(LocalProfile().CurGold(), gold);
-    EXPECT_THAT(stores.GetUserTreasureBoxData().GetInfos()->InfosList, testing::IsEmpty());
+    EXPECT_THAT(stores()->GetUserTreasureBoxData().GetInfos()->InfosList, testing::IsEmpty());
     const auto profile = OnServer<UserInfo>("UserInfo");
     const auto boxes = OnServer<UserTreasureBoxInfos>("UserTreasureBoxInfo");
     EXPECT_GT(profile->CurGold(), gold);
@@ -119,11 +120,11 @@ TEST_F(SettlementTest, WhatASettlementCouldNotSaveIsUploadedAndComesBackWithTheN
     Start();
     HubPlayer::ReachHub(*game);
     EXPECT_EQ(LocalProfile().CurGold(), profile->CurGold());
-    const auto& held = stores.GetUserTreasureBoxData().GetInfos()->InfosList;
+    const auto& held = stores()->GetUserTreasureBoxData().GetInfos()->InfosList;
     ASSERT_EQ(held.size(), 1u);
     EXPECT_EQ(held[0]->ID, boxes->InfosList[0]->ID);
     EXPECT_EQ(held[0]->GetBoxDate, boxes->InfosList[0]->GetBoxDate);
-    EXPECT_EQ(stores.GetUserGyroData().GetInfos()->Find(worn->ID)->Durability(), worn->Durability());
+    EXPECT_EQ(stores()->GetUserGyroData().GetInfos()->Find(worn->ID)->Durability(), worn->Durability());
 }
 
 TEST_F(SettlementTest, WhatCouldNotBeReadIsLeftAlone) {

@@ -105,17 +105,19 @@ TEST_F(MakingRoad, AGyroKeptWhereNothingCanBeSavedComesBackWithTheNextLogin) {
     EXPECT_GE(game->Logged("Permission denied"), 2);
     const auto on_server = ServerOf(options.game.device.data_dir).Get(SavedPlayer::kUid, "UserGyroInfo_1");
 
+    // Each start has stores of its own.
+    const auto gyros = [] { return UserDataRoot::Instance().GetUserGyroData().GetInfos(); };
+    const auto skins = [] { return UserDataRoot::Instance().GetUserGyroSkinData().GetInfos(); };
     Start(kEmptyScene);
-    UserDataRoot& stores = UserDataRoot::Instance();
-    EXPECT_FALSE(stores.GetUserGyroData().GetInfos()->Find(1));
-    EXPECT_TRUE(stores.GetUserGyroSkinData().GetInfos()->Find(4));
+    EXPECT_FALSE(gyros()->Find(1));
+    EXPECT_TRUE(skins()->Find(4));
     Start();
     HubPlayer::ReachHub(*game);
-    const auto gyro = stores.GetUserGyroData().GetInfos()->Find(1);
+    const auto gyro = gyros()->Find(1);
     ASSERT_TRUE(gyro);
     EXPECT_EQ(platform::ToJson(*gyro), on_server);
     EXPECT_EQ(gyro->ComInfo_2.SkinBaseInfo->ID, 4);
-    EXPECT_FALSE(stores.GetUserGyroSkinData().GetInfos()->Find(4));
+    EXPECT_FALSE(skins()->Find(4));
 }
 
 TEST_F(MakingRoad, EvenThePagodaCanBeCarvedWithTheThinnestBlade) {

@@ -99,10 +99,13 @@ TEST_F(MakingRoad, AGyroKeptWhereNothingCanBeSavedComesBackWithTheNextLogin) {
         Picture("CompleteGyroView_save_failed");
         HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
         game->Wait(6);
+        // The switch to the hub failed to save every store it had read, and the player heard of it once.
+        EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 1);
+        EXPECT_GE(game->Logged("Permission denied"), 2);
+        // A later failure is told again.
+        HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene);
+        EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 2);
     }
-    // The switch to the hub failed to save every store it had read, and the player heard of it once.
-    EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 1);
-    EXPECT_GE(game->Logged("Permission denied"), 2);
     const auto on_server = ServerOf(options.game.device.data_dir).Get(SavedPlayer::kUid, "UserGyroInfo_1");
 
     // Each start has stores of its own.

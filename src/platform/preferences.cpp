@@ -1,5 +1,7 @@
 #include "platform/preferences.h"
 
+#include <utility>
+
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -78,8 +80,10 @@ void Preferences::Save() {
         SaveFile(file_,
                  Json::Object({{"ints", groups[0]}, {"floats", groups[1]}, {"texts", groups[2]}}).Dump());
         is_changed_ = false;
+        if (std::exchange(is_failing_, false)) Log::Info("{} is saved again", file_.string());
     } catch (const FileError& error) {
-        Log::Error("{}", error.what());
+        // On a full disk this is tried every second.
+        if (!std::exchange(is_failing_, true)) Log::Error("{}", error.what());
     }
 }
 

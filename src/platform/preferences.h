@@ -27,7 +27,8 @@ public:
     void DeleteAll();
 
     bool HasUnsavedChanges() const { return is_changed_; }
-    // Writes the file if anything has changed. A failure is logged, and the changes stay unsaved.
+    // Writes the file if anything has changed. A failure is logged, once until a save works again, and
+    // the changes stay unsaved.
     void Save();
 
 private:
@@ -40,6 +41,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool is_changed_ = false;
+    bool is_failing_ = false;
 };
 
 }  // namespace spinwright::platform

@@ -4,6 +4,8 @@
 #include "rewards/settlement/accounting_view.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
+#include "support/hub_player.h"
+#include "support/unwritable_saves.h"
 
 namespace spinwright {
 namespace {
@@ -67,11 +69,62 @@ TEST_F(SettlementTest, ABrawlUploadsEveryWornGyroAndTheEmptiedStand) {
 
 TEST_F(SettlementTest, QuittingAtTheSettlementStillEmptiesAWornStand) {
     Gyro(1).SetDurability(1);
+    for (const bool can_save : {true, false}) {
+        SCOPED_TRACE(can_save);
+        Enter();
+        std::optional<UnwritableSaves> refused;
+        if (!can_save) refused.emplace(options.game.device.data_dir);
+        Settle(BattleType::SingleBattle, WinnerType::Player);
+        game->Until("检测到您的出战陀螺耐久度已经低于0");
+        Quit();
+        EXPECT_EQ(OnServer<UserInfo>("UserInfo")->GyroMain, UserInfo::kNoGyro);
+    }
+}
+
+TEST_F(SettlementTest, WhatASettlementCouldNotSaveIsUploadedAndComesBackWithTheNextLogin) {
+    constexpr const char* kNotice = "存档失败，请检查存储空间";
+    constexpr int gold = 500;
+    player.profile.SetCurGold(gold);
     Enter();
-    Settle(BattleType::SingleBattle, WinnerType::Player);
-    game->Until("检测到您的出战陀螺耐久度已经低于0");
-    Quit();
-    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->GyroMain, UserInfo::kNoGyro);
+    {
+        const UnwritableSaves refused(options.game.device.data_dir);
+        if (!BattlePlayer::Play(*game)) {
+            // A lost battle pays no box, but a video does, and that saves and uploads again.
+            game->Tap("LookAdBtn");
+            game->Tap("AdRewardBtn");
+            game->UntilGone("LookAdBtn");
+        }
+        game->Until(kNotice);
+        Picture("AccountingView_save_failed");
+        game->Wait(1.5f);
+        game->Tap("AccountingView/ReturnBtn");
+        game->Until("ReadyPlayView");
+    }
+    // The settlement, the ladder's record and the video saved within a few seconds: one notice.
+    EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 1);
+
+    // The files are as they were; the server has it all.
+    // Each start has stores of its own.
+    const auto stores = [] { return &UserDataRoot::Instance(); };
+    Start(kEmptyScene);
+    EXPECT_EQ(LocalProfile().CurGold(), gold);
+    EXPECT_THAT(stores()->GetUserTreasureBoxData().GetInfos()->InfosList, testing::IsEmpty());
+    const auto profile = OnServer<UserInfo>("UserInfo");
+    const auto boxes = OnServer<UserTreasureBoxInfos>("UserTreasureBoxInfo");
+    EXPECT_GT(profile->CurGold(), gold);
+    EXPECT_EQ(boxes->InfosList.size(), 1u);
+    EXPECT_EQ(OnServer<UserBattleRecordAllInfos>("UserBattleRecordInfo")->InfosList.size(), 1u);
+    const auto worn = OnServer<UserGyroInfo>(fmt::format("UserGyroInfo_{}", profile->GyroMain));
+    EXPECT_LT(worn->Durability(), Gyro(worn->ID).Durability());
+
+    Start();
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().CurGold(), profile->CurGold());
+    const auto& held = stores()->GetUserTreasureBoxData().GetInfos()->InfosList;
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_EQ(held[0]->ID, boxes->InfosList[0]->ID);
+    EXPECT_EQ(held[0]->GetBoxDate, boxes->InfosList[0]->GetBoxDate);
+    EXPECT_EQ(stores()->GetUserGyroData().GetInfos()->Find(worn->ID)->Durability(), worn->Durability());
 }
 
 TEST_F(SettlementTest, WhatCouldNotBeReadIsLeftAlone) {

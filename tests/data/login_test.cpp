@@ -1,6 +1,7 @@
 #include "data/data_test.h"
 #include "data/sync/server_data_root.h"
 #include "platform/files.h"
+#include "support/unwritable_saves.h"
 
 namespace spinwright {
 namespace {
@@ -222,6 +223,27 @@ TEST_F(LoginTest, ADeletedPlayerStartsAnew) {
     EXPECT_EQ(LocalProfile().GyroAmout(), 0);
     EXPECT_EQ(OnServer("UserGyroInfo"), R"({"Count":0,"ItemIdList":[]})");
     EXPECT_EQ(Stores().GetUserGlueData().GetInfoCount(2), 4);
+}
+
+TEST_F(LoginTest, ADeletionThatCannotBeSavedKeepsThePlayerAndRegistersThemAgain) {
+    const SavedPlayer player = Veteran(3);
+    player.Install(DataDir());
+    Start();
+    bool has_failed = false;
+    {
+        const UnwritableSaves refused(DataDir());
+        UserDataManager::Instance().ClearAllData([&] { has_failed = true; });
+        game->Until("the deletion to fail", [&] { return has_failed; });
+        EXPECT_TRUE(game->Sees("存档失败，请检查存储空间"));
+        game->Wait(1);
+    }
+    EXPECT_FALSE(Application::IsQuitting());
+    EXPECT_EQ(OnServer("Data"), "");
+    ExpectToHold(player);
+
+    ASSERT_TRUE(LogIn());
+    ExpectToHold(player);
+    EXPECT_EQ(OnServer("UserGyroInfo_3"), ToJson(*player.gyros.Find(3)));
 }
 
 TEST_F(LoginTest, AFailedDeletionIsNotFinishedByALaterUpload) {

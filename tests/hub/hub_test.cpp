@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "support/game_test.h"
 #include "support/saved_player.h"
+#include "support/unwritable_saves.h"
 
 namespace spinwright {
 namespace {
@@ -93,6 +94,14 @@ TEST_F(HubTest, ARestoreOutlastsTheNextSaveAndAFailedBackupSaysSo) {
     EXPECT_TRUE(game->Sees("备份失败"));
     EXPECT_FALSE(game->Sees("已备份数据"));
     std::filesystem::remove(AssetsPath::PersPath::BACK_UP_DATA());
+    // A copy of the files that could not be saved would be an old one.
+    {
+        const UnwritableSaves refused(options.game.device.data_dir);
+        press("BackUpBtn");
+    }
+    EXPECT_TRUE(game->Sees("存档失败，请检查存储空间"));
+    EXPECT_FALSE(game->Sees("已备份数据"));
+    EXPECT_FALSE(std::filesystem::exists(AssetsPath::PersPath::BACK_UP_DATA()));
 
     LocalProfile().SetCurGold(500);
     press("BackUpBtn");

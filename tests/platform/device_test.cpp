@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/log.h"
 #include "platform/scoped_environment.h"
 #include "platform/temporary_folder.h"
 #include "platform/test_server.h"
@@ -60,6 +61,27 @@ TEST_F(DeviceTest, SavesPreferencesWhileRunningAndOutlivesADamagedFile) {
         device.Poll(1);
         EXPECT_EQ(Preferences(folder_ / "preferences.json").GetInt("quality"), quality);
     }
+}
+
+TEST_F(DeviceTest, PreferencesThatCannotBeSavedAreLoggedOnceAndSavedWhenTheyCanBe) {
+    std::vector<std::string> errors;
+    const Log::Subscription log([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    const auto blocked = folder_ / "blocked";
+    SaveFile(blocked, "a file in the folder's place");
+    Preferences preferences(blocked / "preferences.json");
+    for (const int quality : {30, 60, 30}) {
+        preferences.SetInt("quality", quality);
+        preferences.Save();
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("preferences.json")));
+    EXPECT_TRUE(preferences.HasUnsavedChanges());
+
+    std::filesystem::remove(blocked);
+    preferences.Save();
+    EXPECT_EQ(Preferences(blocked / "preferences.json").GetInt("quality"), 30);
+    EXPECT_FALSE(preferences.HasUnsavedChanges());
 }
 
 TEST_F(DeviceTest, FindsItsFolderByTheXdgRules) {

@@ -2,6 +2,8 @@
 #include "making/bench/making_picks.h"
 #include "making/making_test.h"
 #include "platform/records/json_records.h"
+#include "support/hub_player.h"
+#include "support/unwritable_saves.h"
 
 namespace spinwright {
 namespace {
@@ -77,6 +79,48 @@ TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
     auto server = ServerOf(options.game.device.data_dir);
     EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroInfo_1"), platform::ToJson(*gyro));
     EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroSkinInfo"), platform::ToJson(*skins));
+}
+
+TEST_F(MakingRoad, AGyroKeptWhereNothingCanBeSavedComesBackWithTheNextLogin) {
+    constexpr const char* kNotice = "存档失败，请检查存储空间";
+    player.AddSkin(4);
+    OpenSelection();
+    Carver::PickDefaults(*game);
+    PickSkin(2, 4);
+    game->Tap("ConfirmButton");
+    Carver::CarveGyro(*game);
+    game->Until("CompleteGyroView");
+    game->Wait(2);
+    {
+        const UnwritableSaves refused(options.game.device.data_dir);
+        game->Tap("ConfirmButton");
+        game->Until(kNotice);
+        game->Wait(0.3f);
+        Picture("CompleteGyroView_save_failed");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+        game->Wait(6);
+        // The switch to the hub failed to save every store it had read, and the player heard of it once.
+        EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 1);
+        EXPECT_GE(game->Logged("Permission denied"), 2);
+        // A later failure is told again.
+        HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene);
+        EXPECT_EQ(game->Logged("print :" + std::string(kNotice)), 2);
+    }
+    const auto on_server = ServerOf(options.game.device.data_dir).Get(SavedPlayer::kUid, "UserGyroInfo_1");
+
+    // Each start has stores of its own.
+    const auto gyros = [] { return UserDataRoot::Instance().GetUserGyroData().GetInfos(); };
+    const auto skins = [] { return UserDataRoot::Instance().GetUserGyroSkinData().GetInfos(); };
+    Start(kEmptyScene);
+    EXPECT_FALSE(gyros()->Find(1));
+    EXPECT_TRUE(skins()->Find(4));
+    Start();
+    HubPlayer::ReachHub(*game);
+    const auto gyro = gyros()->Find(1);
+    ASSERT_TRUE(gyro);
+    EXPECT_EQ(platform::ToJson(*gyro), on_server);
+    EXPECT_EQ(gyro->ComInfo_2.SkinBaseInfo->ID, 4);
+    EXPECT_FALSE(skins()->Find(4));
 }
 
 TEST_F(MakingRoad, EvenThePagodaCanBeCarvedWithTheThinnestBlade) {

@@ -7,8 +7,11 @@
 #include "data/records/user_gyro_info.h"
 #include "data/records/user_info.h"
 #include "data/tables/static_data_root.h"
+#include "engine/core/game_time.h"
+#include "engine/engine.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/files/data_loader.h"
+#include "platform/files.h"
 
 namespace spinwright {
 namespace {
@@ -45,6 +48,23 @@ void DropRowless(UserGyroDesignAllInfos& list) {
     DropRowless(list, StaticDataRoot::Instance().GetGyroDesginData());
 }
 
+// A full disk fails every store of a save at once, and the saves of the next few frames too, so the
+// player is told at most once in this many seconds.
+constexpr double kSecondsBetweenSaveNotices = 5;
+
+struct SaveNotice {
+    double shown_at = -kSecondsBetweenSaveNotices;
+};
+
+void TellOfFailedSave() {
+    SaveNotice& notice = PerRun<SaveNotice>();
+    const double now = GameTime::Now();
+    // Nobody would see it while the game shuts down.
+    if (now - notice.shown_at < kSecondsBetweenSaveNotices || Application::IsQuitting()) return;
+    notice.shown_at = now;
+    DialogControl::Instance().CreateToast("存档失败，请检查存储空间", kRed);
+}
+
 }  // namespace
 
 template <class T>
@@ -76,8 +96,17 @@ std::shared_ptr<T> LocalStore<T>::ReadInfos() const {
 }
 
 template <class T>
-void LocalStore<T>::SaveInfos() const {
-    if (held_) DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
+bool LocalStore<T>::SaveInfos() const {
+    if (!held_) return true;
+    try {
+        DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
+        return true;
+    } catch (const platform::FileError&) {
+        // The loader has logged the reason. The server's copy, which the next login takes, is what keeps
+        // the change.
+        TellOfFailedSave();
+        return false;
+    }
 }
 
 template <class T>

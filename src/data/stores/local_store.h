@@ -17,8 +17,10 @@ public:
     const std::shared_ptr<T>& GetInfo();
     // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
     std::shared_ptr<T> ReadInfos() const;
-    // Writes the held record, if there is one. Throws when that fails.
-    void SaveInfos() const;
+    // Writes the held record, if there is one. A write that fails (a full disk, a folder that cannot be
+    // written) is logged and told to the player, and gives false; the held record stays, so the upload
+    // that follows a save still sends it.
+    bool SaveInfos() const;
     // Replaces the held record without saving.
     void UpdateInfos(std::shared_ptr<T> record);
     // Lets the held record go unsaved, so that the next use reads the file.

@@ -9,8 +9,10 @@ void UserDataRoot::ForEachStore(Visit visit) {
          mUserShopData, mUserGlueData, mUserSignInData, mUserBattleData, mUserDefineData);
 }
 
-void UserDataRoot::SaveAllData() {
-    ForEachStore([](auto& store) { store.SaveInfos(); });
+bool UserDataRoot::SaveAllData() {
+    bool is_saved = true;
+    ForEachStore([&](auto& store) { is_saved &= store.SaveInfos(); });
+    return is_saved;
 }
 
 void UserDataRoot::ReloadAllData() {

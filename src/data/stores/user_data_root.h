@@ -24,8 +24,9 @@ public:
     // The players fetched from the server; see data/sync/user_temp_data.h.
     UserTempData& GetUserTempData();
 
-    // Saves every store that has been read. Each scene switch does this.
-    void SaveAllData();
+    // Saves every store that has been read, also after one has failed. Each scene switch does this.
+    // False when any save failed; the player has been told.
+    bool SaveAllData();
     // Takes every store from its file again, after the files have been replaced.
     void ReloadAllData();
 

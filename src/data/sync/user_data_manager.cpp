@@ -91,10 +91,11 @@ void UserDataManager::SaveAllDatas() {
 void UserDataManager::ClearAllData(std::function<void()> on_failure) {
     if (std::exchange(is_deleting_, true)) return;
     Log::Info("=========开始清空数据=========");
+    on_deletion_failure_ = std::move(on_failure);
     EventCenter::AddListener(EventCode::WEB_LOADING_DATA_COMPLETE, this, &UserDataManager::ClearDataResponse);
-    ServerDataManager::Instance().ClearAllData(WhileAlive(this, [this, on_failure] {
+    ServerDataManager::Instance().ClearAllData(WhileAlive(this, [this] {
         StopAwaitingDeletion();
-        if (on_failure) on_failure();
+        if (on_deletion_failure_) on_deletion_failure_();
     }));
 }
 
@@ -114,7 +115,14 @@ void UserDataManager::ClearDataResponse(bool) {
     Reset(stores.GetUserGyroDesignData());
     Reset(stores.GetUserTreasureBoxData());
     Reset(stores.GetUserShopData());
-    stores.SaveAllData();
+    if (!stores.SaveAllData()) {
+        // The files still hold the player, whom the next start would bring back unseen: the player stays
+        // as those files have it, and the next login registers them anew.
+        Log::Warning("The deleted player could not be saved, and is kept");
+        stores.ReloadAllData();
+        if (on_deletion_failure_) on_deletion_failure_();
+        return;
+    }
     Log::Info("=========数据清除完毕=========");
     ExitGame();
 }

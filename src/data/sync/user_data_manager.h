@@ -18,7 +18,8 @@ public:
     void EachLoginInit();
     // Saves every store and uploads every record.
     void SaveAllDatas();
-    // Deletes the player on the server and then on the device, and quits. A failure keeps the local records.
+    // Deletes the player on the server and then on the device, and quits. A failure, on the server or
+    // of the local save, keeps the local records and calls `on_failure`.
     void ClearAllData(std::function<void()> on_failure = {});
     void ExitGame();
 
@@ -32,6 +33,7 @@ private:
     void StopAwaitingDeletion();
 
     bool is_deleting_ = false;
+    std::function<void()> on_deletion_failure_;
 };
 
 }  // namespace spinwright

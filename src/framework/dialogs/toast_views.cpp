@@ -32,6 +32,9 @@ void UToastView::InitPosition(ui::Rect& rect, UToastPosition position) const {
 }
 
 void UToastView::OnFirstFrame() {
+    // Over the other views of its layer too: the loading view of a scene switch would hide what the
+    // switch has to say, such as a save that failed.
+    Object().Require<ui::Canvas>().SetSortingOrder(static_cast<int>(AllEnum::UILayerType::UI_ToastView) + 1);
     InitPosition(plate->GetRect(), PositionType);
     txt->SetText(Content);
     txt->SetColor(UColor.WithAlpha(1));

@@ -16,7 +16,12 @@ fs::path FolderOf(const std::string& path, bool path_is_file) {
 
 void CreateDirectory(const std::string& path, bool path_is_file) {
     const fs::path folder = FolderOf(path, path_is_file);
-    if (!folder.empty() && fs::create_directories(folder)) Log::Info("创建了 文件目录 {}", folder.string());
+    std::error_code error;
+    if (!folder.empty() && fs::create_directories(folder, error))
+        Log::Info("创建了 文件目录 {}", folder.string());
+    // A folder that cannot be made fails the save like a file that cannot be written.
+    if (error)
+        throw platform::FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
 }
 
 void CreateFile(const std::string& file) {

@@ -10,7 +10,8 @@ namespace spinwright::FileTool {
 
 using Text = std::optional<std::string>;
 
-// Creates the folder that holds the file, or with the flag clear the folder itself.
+// Creates the folder that holds the file, or with the flag clear the folder itself. Throws
+// platform::FileError.
 void CreateDirectory(const std::string& path, bool path_is_file);
 // Creates an empty file unless there is one.
 void CreateFile(const std::string& file);

@@ -32,11 +32,12 @@ const std::string& KSceneManager::CurrentScene() const {
 
 void KSceneManager::LeaveScene(const std::string& next) {
     m_nextScene = next;
-    // A save that fails (a full disk) must not trap the player in the scene.
+    // The stores deal with a disk that refuses the save. Whatever else goes wrong in it must not trap
+    // the player in the scene either.
     try {
         Seams::Get().save_stores();
     } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+        Log::Fault("{}", error.what());
     }
     DisposeRes();
     WaitTimeManager::StopAllCoroutines();

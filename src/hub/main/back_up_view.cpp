@@ -23,11 +23,10 @@ void BackUpView::OnFirstFrame() {
 }
 
 void BackUpView::BackUp() {
-    const auto copy = [] {
-        UserDataRoot::Instance().SaveAllData();
-        FileTool::CopyDirectory(GAME_DATA(), BACK_UP_DATA());
-    };
-    Attempt(*BackUpBtn, copy, "已备份数据", "备份失败");
+    // A copy of files that could not be saved would keep the old progress. The player has been told.
+    if (!UserDataRoot::Instance().SaveAllData()) return;
+    Attempt(
+        *BackUpBtn, [] { FileTool::CopyDirectory(GAME_DATA(), BACK_UP_DATA()); }, "已备份数据", "备份失败");
 }
 
 void BackUpView::AskToRestore() {

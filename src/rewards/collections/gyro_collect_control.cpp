@@ -145,9 +145,10 @@ void GyroCollectControl::RemoveGyro(const Record& info) {
     RecycleCurretGyro();
     GenerateManager::Instance().RemoveUserGyro(info);
     UpdateGyroList();
+    // First, so that the notice of a failed save shows over it.
+    DialogControl::Instance().CreateToast("已删除");
     Gyros().SaveInfos();
     ServerDataRoot::Instance().GetUserGyroData().RemoveInfo(*info);
-    DialogControl::Instance().CreateToast("已删除");
 }
 
 }  // namespace spinwright

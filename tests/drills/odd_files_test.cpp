@@ -254,6 +254,11 @@ TEST_F(OddFiles, AFolderThatCannotBeUsedFailsTheLoginInOneLineAndLetsThePlayerTr
         Picture(fmt::format("LoginRefused{}", &odd - cases));
         EXPECT_EQ(game->Logged(std::string("Cannot use the folder ") + GameData().string()), 1);
         EXPECT_EQ(game->Logged(odd.reason), 1);
+        // Nor can the player be deleted, and the start button has to stay.
+        game->Tap("DealBackBtn");
+        game->Tap("DeleteBtn");
+        EXPECT_EQ(game->Logged(odd.reason), 2);
+        game->Tap("DealBackDialog/CloseBtn");
 
         odd.mend();
         HubPlayer::LogIn(*game);

@@ -128,6 +128,8 @@ void StartView::IntoMainScene() {
 void StartView::DeleteAccount() {
     // A merge and a deletion would each take the other's end for their own.
     if (IsStartBtnLock) return DialogControl::Instance().CreateToast("正在登录，请稍后再试", kRed);
+    // It ends by saving, and would otherwise fail with the start button hidden.
+    if (!CanUseFiles()) return;
     StartBtn->SetActive(false);
     UserDataManager::Instance().ClearAllData(WhileAlive(this, [this] { StartBtn->SetActive(true); }));
 }

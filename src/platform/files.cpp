@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,9 +33,12 @@ private:
     int number_;
 };
 
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::string_view reason) {
+    throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), reason));
+}
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error) {
-    throw FileError(
-        fmt::format("Cannot {} {}: {}", action, path.string(), std::generic_category().message(error)));
+    Fail(action, path, std::generic_category().message(error));
 }
 
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
@@ -49,11 +53,17 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+    // Opening a FIFO would otherwise wait for a writer, for ever.
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         Fail("read", path, errno);
     }
+    struct stat status {};
+    if (fstat(file.Number(), &status) != 0) Fail("read", path, errno);
+    if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a regular file");
+    // Some file systems take the flag to heart for reads as well.
+    if (fcntl(file.Number(), F_SETFL, 0) != 0) Fail("read", path, errno);
     std::string bytes;
     char block[1 << 16];
     while (const ssize_t count = read(file.Number(), block, sizeof block)) {

@@ -14,7 +14,8 @@ struct FileError : std::runtime_error {
 };
 
 // All the bytes of a file, or nothing when there is no such file. Throws FileError for any other
-// failure, and for a file of more than 256 MiB.
+// failure, for anything but a regular file (a FIFO, a folder, a device), and for a file of more than
+// 256 MiB.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes the bytes the file's whole content, creating its folder when that is missing. Whatever

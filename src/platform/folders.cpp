@@ -49,9 +49,20 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error) RefuseFolder(folder, error.value());
     if (access(folder.c_str(), W_OK) != 0) RefuseFolder(folder, errno);
-    descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // The lock is on the folder itself. A lock on a file inside it would go with the file, which anyone
+    // may delete or replace while the game runs, and let a second game in.
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0) RefuseFolder(folder, errno);
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+    int locked = flock(descriptor_, LOCK_EX | LOCK_NB);
+    // A network file system may lock only what is open for writing, which a folder never is. There the
+    // file has to do.
+    if (locked != 0 && (errno == EBADF || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)) {
+        close(descriptor_);
+        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) RefuseFolder(folder, errno);
+        locked = flock(descriptor_, LOCK_EX | LOCK_NB);
+    }
+    if (locked != 0) {
         const int reason = errno;
         close(descriptor_);
         if (reason != EWOULDBLOCK) RefuseFolder(folder, reason);

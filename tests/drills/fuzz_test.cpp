@@ -57,6 +57,8 @@ constexpr std::array kTroubles = {"\xff\xff\xff\x7f"sv,
                                   "<color=#"sv,
                                   "</b>"sv,
                                   "\xf4\x90\x80\x80"sv,
+                                  "\xc0\xaf"sv,
+                                  "\xed\xa0\x80"sv,
                                   "\xe6\x97"sv};
 
 class Fuzz : public GameTest {

@@ -1,9 +1,15 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <future>
 
 #include "platform/digest.h"
 #include "platform/temporary_folder.h"
@@ -25,6 +31,36 @@ TEST(Files, ReplacesTheWholeContentAndTellsMissingFromUnreadable) {
 
     EXPECT_THROW(ReadFile(folder.Path()), FileError);
     EXPECT_THROW(SaveFile(file / "below a file", ""), FileError);
+}
+
+// Opening a FIFO to read waits for a writer; a failure plays the writer, so that the test ends.
+TEST(Files, ReadsOnlyRegularFilesAndNeverWaitsForAWriter) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0644), 0);
+    const int socket_node = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    (folder / "socket").string().copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(socket_node, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::filesystem::create_symlink("loop", folder / "loop");
+    std::filesystem::create_symlink("fifo", folder / "to fifo");
+    SaveFile(folder / "file", "bytes");
+    std::filesystem::create_symlink("file", folder / "to file");
+
+    for (const auto& [name, reason] : {std::pair{"fifo", "not a regular file"},
+                                       {"to fifo", "not a regular file"},
+                                       {"socket", "No such device"},
+                                       {".", "not a regular file"},
+                                       {"loop", "Too many levels of symbolic links"}}) {
+        auto reading = std::async(std::launch::async, [&, name = name] { return ReadFile(folder / name); });
+        if (reading.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            ADD_FAILURE() << name << " is still being opened";
+            close(open((folder / "fifo").c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_THAT([&] { reading.get(); }, testing::ThrowsMessage<FileError>(testing::HasSubstr(reason)))
+            << name;
+    }
+    EXPECT_EQ(ReadFile(folder / "to file"), "bytes");
+    close(socket_node);
 }
 
 // The system stops the write halfway: with a kill, or with an error as on a full disk.

@@ -43,6 +43,8 @@ TEST(Json, RefusesDamagedAndOversizedText) {
                                  "{} {}",
                                  "{}\0"s,
                                  "[\"\xff\"]",
+                                 R"(["\ud800"])",
+                                 R"(["\udfff\ud800"])",
                                  "<html>Bad gateway</html>",
                                  std::string(100'000, '[') + std::string(100'000, ']'),
                                  many_values + "{}]",

@@ -216,6 +216,56 @@ TEST(BinaryRecords, RefusesDamagedAndHostileStreams) {
                 ThrowsMessage<FormatError>(HasSubstr("too deeply")));
 }
 
+// The format's texts are UTF-8, and other readers refuse a stream that holds any other text.
+TEST(BinaryRecords, TakesAndWritesOnlyStrictUtf8) {
+    const std::pair<std::string, bool> texts[] = {
+        {"", true},
+        {"\x7f", true},
+        {"\xc2\x80", true},
+        {"木", true},
+        {"\xed\x9f\xbf", true},
+        {"\xee\x80\x80", true},
+        {"😀", true},
+        {"\xf4\x8f\xbf\xbf", true},
+        {"\x80", false},
+        {"\xc0\xaf", false},
+        {"\xc1\xbf", false},
+        {"\xe0\x80\xaf", false},
+        {"\xf0\x80\x80\xaf", false},
+        {"\xed\xa0\x80", false},
+        {"\xed\xbf\xbf", false},
+        {"\xf4\x90\x80\x80", false},
+        {"\xf5\x80\x80\x80", false},
+        {"\xe6\x97", false},
+        {"a\xff", false},
+    };
+    for (const auto& [text, is_utf8] : texts) {
+        Shop shop;
+        shop.name = std::string(text.size(), '~');
+        const std::string placeholder = static_cast<char>(text.size()) + shop.name;
+        const std::string bytes =
+            Replaced(ToBinary(shop), placeholder, static_cast<char>(text.size()) + text);
+        const std::string json = R"({"Name":")" + text + R"("})";
+        if (is_utf8) {
+            EXPECT_EQ(FromBinary<Shop>(bytes)->name, text);
+            EXPECT_EQ(FromJson<Shop>(json)->name, text);
+        } else {
+            EXPECT_THAT([&] { FromBinary<Shop>(bytes); }, ThrowsMessage<FormatError>(HasSubstr("not UTF-8")))
+                << testing::PrintToString(text);
+            EXPECT_THROW(FromJson<Shop>(json), FormatError) << testing::PrintToString(text);
+        }
+
+        // A text that is not UTF-8 can only have come from a bug, and is written as well as it goes.
+        shop.name = "<" + text + ">";
+        const std::string written = FromBinary<Shop>(ToBinary(shop))->name;
+        EXPECT_EQ(written == shop.name, is_utf8) << testing::PrintToString(text);
+        EXPECT_THAT(written, testing::StartsWith("<"));
+        EXPECT_THAT(written, testing::EndsWith(">"));
+        EXPECT_NO_THROW(FromJson<Shop>(ToJson(shop)));
+        EXPECT_EQ(FromJson<Shop>(ToJson(shop))->name, written);
+    }
+}
+
 // A changed number is still a number, so an error is not certain. Any other outcome is a fault.
 TEST(BinaryRecords, SurvivesEveryChangedByte) {
     const std::string shop = ToBinary(StockedShop());

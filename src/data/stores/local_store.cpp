@@ -16,12 +16,24 @@
 namespace spinwright {
 namespace {
 
+namespace fs = std::filesystem;
+
+// Whether anything at all lies at the path: a FIFO, a folder or a link that leads nowhere counts.
+// When even that cannot be told, the answer is yes.
+bool Exists(const fs::path& path) {
+    std::error_code unknown;
+    return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+}
+
 // Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
 void RenameAside(const std::string& file) {
     std::string aside = file + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside); ++number)
-        aside = fmt::format("{}.unreadable{}", file, number);
-    std::filesystem::rename(file, aside);
+    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
+    std::error_code error;
+    fs::rename(file, aside, error);
+    if (error) {
+        throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file, error.message()));
+    }
     Log::Error("{} could not be read, and is kept as {}", file, aside);
 }
 
@@ -81,7 +93,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     }
     if (held_) return held_;
 
-    if (std::filesystem::exists(GetFilePath())) {
+    if (Exists(GetFilePath())) {
         RenameAside(GetFilePath());
     } else {
         Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_,

@@ -13,7 +13,8 @@ public:
     using Held = T;
 
     // The held record, never null. The first call reads the file, or starts a new record when there is
-    // none. A file that cannot be read is renamed aside first, so that no save overwrites it.
+    // none. Whatever is there and cannot be read (a FIFO or a folder too) is renamed aside first, so that
+    // no save overwrites it; throws FileError when even that fails.
     const std::shared_ptr<T>& GetInfo();
     // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
     std::shared_ptr<T> ReadInfos() const;

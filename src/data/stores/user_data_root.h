@@ -24,6 +24,9 @@ public:
     // The players fetched from the server; see data/sync/user_temp_data.h.
     UserTempData& GetUserTempData();
 
+    // Throws FileError, with one line that says why, when a folder of the player's files is there but
+    // cannot be searched and written, or is no folder. Files are looked at only when they are read.
+    void CheckFolders();
     // Saves every store that has been read, also after one has failed. Each scene switch does this.
     // False when any save failed; the player has been told.
     bool SaveAllData();

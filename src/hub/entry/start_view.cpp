@@ -13,6 +13,7 @@
 #include "framework/shell/k_scene_manager.h"
 #include "framework/tools/fps_counter.h"
 #include "platform/device.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace spinwright {
@@ -62,11 +63,24 @@ void StartView::OnDisable() {
 
 void StartView::StartGame() {
     PlayClick();
+    if (!CanUseFiles()) return;
     // Creating the manager gives the profile its device id.
     UserDataManager::Instance();
     if (LocalProfile().DeviceID().empty()) return ShowFatalDialog("UID获取失败请反馈客服，点击确定退出游戏!");
     if (PrefsConfig::GetBool(AllPrefs::ShowUserDeal, true)) return DealDialog->SetActive(true);
     ServerDataManager::Instance().CheckNetwork(WhileAlive(this, [this] { Login(); }));
+}
+
+bool StartView::CanUseFiles() {
+    try {
+        UserDataRoot::Instance().CheckFolders();
+        LocalProfile();
+        return true;
+    } catch (const platform::FileError& error) {
+        Log::Error("{}", error.what());
+        DialogControl::Instance().CreateToast("登录失败", kRed);
+        return false;
+    }
 }
 
 void StartView::Login() {
@@ -114,6 +128,8 @@ void StartView::IntoMainScene() {
 void StartView::DeleteAccount() {
     // A merge and a deletion would each take the other's end for their own.
     if (IsStartBtnLock) return DialogControl::Instance().CreateToast("正在登录，请稍后再试", kRed);
+    // It ends by saving, and would otherwise fail with the start button hidden.
+    if (!CanUseFiles()) return;
     StartBtn->SetActive(false);
     UserDataManager::Instance().ClearAllData(WhileAlive(this, [this] { StartBtn->SetActive(true); }));
 }

@@ -31,6 +31,8 @@ private:
     void OnDisable() override;
 
     void StartGame();
+    // Says why in the log, and shows the login as failed, when the player's files cannot be used.
+    bool CanUseFiles();
     void Login();
     Task Register();
     void OnDataLoaded(bool loaded);

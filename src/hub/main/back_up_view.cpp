@@ -30,7 +30,8 @@ void BackUpView::BackUp() {
 }
 
 void BackUpView::AskToRestore() {
-    if (!std::filesystem::is_directory(BACK_UP_DATA()))
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(BACK_UP_DATA(), unreadable))
         return DialogControl::Instance().CreateToast("您尚未备份数据!");
     DialogControl::Instance().ShowCustomDilaog("是否读取备份数据?", "提示", DialogResult::ConfirmAndCancel,
                                                WhileAlive(this, [this] { Restore(); }), {});

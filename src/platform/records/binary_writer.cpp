@@ -5,6 +5,7 @@
 
 #include "platform/records/binary_records.h"
 #include "platform/records/nrbf.h"
+#include "platform/utf8.h"
 
 namespace spinwright::platform {
 namespace {
@@ -149,7 +150,8 @@ private:
             case Kind::Text:
             case Kind::OptionalText:
                 if (const std::string* text = value.GetText()) {
-                    out.Put(RecordType::BinaryObjectString, next_id_++, *text);
+                    // As in JSON, a byte that is no part of a character is written as U+FFFD.
+                    out.Put(RecordType::BinaryObjectString, next_id_++, ToUtf8(*text));
                 } else {
                     out.Put(RecordType::ObjectNull);
                 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/format_error.h"
+#include "platform/utf8.h"
 
 namespace spinwright::platform::nrbf {
 namespace {
@@ -47,13 +48,17 @@ private:
         return count;
     }
 
-    // The length comes seven bits to a byte, the lowest first.
+    // The length comes seven bits to a byte, the lowest first. The format's texts are UTF-8, and other
+    // readers refuse a stream whose texts are not.
     std::string_view ReadString() {
         std::uint64_t length = 0;
         for (int shift = 0; shift < 35; shift += 7) {
             const auto byte = Read<std::uint8_t>();
             length |= std::uint64_t{byte & 0x7fu} << shift;
-            if (byte < 0x80) return Take(length);
+            if (byte >= 0x80) continue;
+            const std::string_view text = Take(length);
+            if (!IsUtf8(text)) Fail("a text is not UTF-8");
+            return text;
         }
         Fail("a text's length never ends");
     }

@@ -1,0 +1,306 @@
+// Puts what a player's files should never be in their place: FIFOs, folders, loops of links, folders
+// that cannot be read, and texts that are not UTF-8, then plays the real game on them.
+
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <thread>
+
+#include "data/stores/user_data_root.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/records/binary_records.h"
+#include "platform/startup_error.h"
+#include "support/game_test.h"
+#include "support/hub_player.h"
+#include "support/saved_player.h"
+
+namespace spinwright {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+// A reader that waits for a FIFO's writer would wait for ever. After the deadline this fails the test and
+// plays the writer of every FIFO in the folder, again and again, so that the test ends.
+class Watchdog {
+public:
+    explicit Watchdog(fs::path folder) : thread_([this, folder = std::move(folder)] { Watch(folder); }) {}
+    ~Watchdog() {
+        {
+            const std::scoped_lock lock(mutex_);
+            is_done_ = true;
+        }
+        woken_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+private:
+    static constexpr std::chrono::seconds kDeadline{120};
+
+    void Watch(const fs::path& folder) {
+        std::unique_lock lock(mutex_);
+        if (woken_.wait_for(lock, kDeadline, [this] { return is_done_; })) return;
+        ADD_FAILURE() << "The game was still waiting after " << kDeadline.count() << " s";
+        while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return is_done_; })) {
+            std::error_code ignored;
+            for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+                 entry.increment(ignored)) {
+                if (!entry->is_fifo(ignored)) continue;
+                if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                    close(writer);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    bool is_done_ = false;
+    std::thread thread_;
+};
+
+// Root may read and search any folder, whatever its permissions. For as long as this lives this thread
+// may not, and so neither may a game that it starts.
+class WithoutOverride {
+public:
+    WithoutOverride() {
+        if (syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+            lowered[power / 32].effective &= ~(1u << (power % 32));
+        is_lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~WithoutOverride() {
+        if (is_lowered_) syscall(SYS_capset, &header_, saved_);
+    }
+    WithoutOverride(const WithoutOverride&) = delete;
+    WithoutOverride& operator=(const WithoutOverride&) = delete;
+
+    // Whether a folder with no permissions now keeps this thread out.
+    static bool Works(const fs::path& probe) {
+        fs::create_directories(probe / "inside");
+        chmod(probe.c_str(), 0);
+        struct stat status {};
+        const bool is_kept_out = stat((probe / "inside").c_str(), &status) != 0 && errno == EACCES;
+        chmod(probe.c_str(), 0755);
+        return is_kept_out;
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool is_lowered_ = false;
+};
+
+enum class Odd { Fifo, Folder, LinkLoop, NotUtf8 };
+
+class OddFiles : public GameTest {
+protected:
+    OddFiles() {
+        player.profile.NickName = "夜市";
+        player.profile.SetCurGold(4321);
+        player.AddGyro();
+        player.AddGyro(0.6f, 4, 2);
+        player.AddSkin(7, 2);
+        player.AddGlue(2, 3);
+        player.AddBox(1, 0);
+    }
+
+    const fs::path& Data() const { return options.game.device.data_dir; }
+    fs::path GameData() const { return Data() / "GameData"; }
+
+    // Puts the odd thing in the file's place.
+    void MakeOdd(const fs::path& file, Odd odd) const {
+        fs::remove(file);
+        switch (odd) {
+            case Odd::Fifo: ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); break;
+            case Odd::Folder: fs::create_directory(file); break;
+            case Odd::LinkLoop: fs::create_symlink(file.filename(), file); break;
+            case Odd::NotUtf8: {
+                // The writer never writes such a text, so it is put into the stream by hand: an overlong
+                // slash, a surrogate and a byte above U+10FFFF.
+                UserInfo profile = player.profile;
+                profile.NickName = "~~~~~~~~~";
+                std::string bytes = platform::ToBinary(profile);
+                bytes.replace(bytes.find("\x09~~~~~~~~~"), 10, "\x09\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80");
+                platform::SaveFile(file, bytes);
+                break;
+            }
+        }
+    }
+
+    void ExpectToHoldThePlayer() const {
+        EXPECT_EQ(LocalProfile().NickName, "夜市");
+        EXPECT_EQ(LocalProfile().CurGold(), 4321);
+        EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(), 2u);
+        UserGlueData& glue = UserDataRoot::Instance().GetUserGlueData();
+        glue.GetInfos();
+        EXPECT_EQ(glue.GetInfoCount(2), 3);
+    }
+
+    SavedPlayer player;
+};
+
+TEST_F(OddFiles, WhatIsNoFileIsSetAsideAndTheServerBringsTheRecordsBack) {
+    player.Install(Data());
+    std::vector<std::pair<fs::path, Odd>> odd_files;
+    for (const auto& entry : fs::recursive_directory_iterator(GameData())) {
+        if (entry.path().extension() != ".bytes") continue;
+        const bool is_profile = entry.path().filename() == "UserInfo.bytes";
+        const auto odd = is_profile ? Odd::NotUtf8 : static_cast<Odd>(odd_files.size() % 3);
+        odd_files.emplace_back(entry.path(), odd);
+    }
+    ASSERT_EQ(odd_files.size(), 8u);
+    for (const auto& [file, odd] : odd_files) MakeOdd(file, odd);
+    MakeOdd(Data() / "preferences.json", Odd::Fifo);
+
+    const Watchdog watchdog(Data());
+    Start();
+    game->Until("StartView");
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer();
+    constexpr fs::file_type kKept[] = {fs::file_type::fifo, fs::file_type::directory, fs::file_type::symlink,
+                                       fs::file_type::regular};
+    for (const auto& [file, odd] : odd_files) {
+        EXPECT_EQ(fs::symlink_status(fs::path(file) += ".unreadable").type(), kKept[static_cast<int>(odd)])
+            << file;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << file << " was saved anew";
+    }
+    Quit();
+    EXPECT_NO_THROW(platform::Json::Parse(platform::ReadFile(Data() / "preferences.json").value()));
+
+    // The files that were saved anew are sound.
+    Start();
+    ExpectToHoldThePlayer();
+}
+
+TEST_F(OddFiles, AFifoInPlaceOfTheAccountOrTheSettingsStopsTheStartInOneLine) {
+    const Watchdog watchdog(folder.Path());
+    int round = 0;
+    for (const char* name : {"device_id", "settings.json"}) {
+        SCOPED_TRACE(name);
+        options.game.device.data_dir = folder / fmt::format("data{}", ++round);
+        fs::create_directories(Data());
+        MakeOdd(Data() / name, Odd::Fifo);
+        EXPECT_THAT([&] { Start(); },
+                    testing::ThrowsMessage<platform::StartupError>(
+                        AllOf(HasSubstr(name), HasSubstr("not a regular file"), Not(HasSubstr("\n")))));
+        EXPECT_TRUE(fs::is_fifo(Data() / name)) << "the player's own file is left as it was";
+    }
+}
+
+TEST_F(OddFiles, AFolderThatCannotBeUsedFailsTheLoginInOneLineAndLetsThePlayerTryAgain) {
+    player.Install(Data());
+    const fs::path gyro_folder = GameData() / "UserData/UserGyroData",
+                   kept = fs::path(gyro_folder) += ".kept";
+    std::optional<WithoutOverride> without_override;
+    struct Case {
+        const char* name;
+        std::function<void()> spoil, mend;
+        const char* reason;
+    };
+    // The unreadable folder comes last, since it may have to be skipped.
+    const Case cases[] = {
+        {"a loop of links for a folder",
+         [&] {
+             fs::rename(gyro_folder, kept);
+             fs::create_symlink(gyro_folder.filename(), gyro_folder);
+         },
+         [&] {
+             fs::remove(gyro_folder);
+             fs::rename(kept, gyro_folder);
+         },
+         "UserGyroData: Too many levels of symbolic links"},
+        {"a file for GameData",
+         [&] {
+             fs::rename(GameData(), Data() / "GameData.kept");
+             platform::SaveFile(GameData(), "");
+         },
+         [&] {
+             fs::remove(GameData());
+             fs::rename(Data() / "GameData.kept", GameData());
+         },
+         "GameData: it is not a folder"},
+        {"an unreadable GameData",
+         [&] {
+             without_override.emplace();
+             fs::permissions(GameData(), fs::perms::none);
+         },
+         [&] { fs::permissions(GameData(), fs::perms::owner_all); }, "GameData: Permission denied"},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.name);
+        odd.spoil();
+        if (without_override && !WithoutOverride::Works(folder / "probe")) {
+            odd.mend();
+            without_override.reset();
+            GTEST_SKIP() << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this "
+                            "user out, so an unreadable folder cannot be made here";
+        }
+        Start();
+        game->Until("StartView");
+        game->Wait(1.2f);
+        game->Tap("StartBtn");
+        game->Until("登录失败");
+        Picture(fmt::format("LoginRefused{}", &odd - cases));
+        EXPECT_EQ(game->Logged(std::string("Cannot use the folder ") + GameData().string()), 1);
+        EXPECT_EQ(game->Logged(odd.reason), 1);
+        // Nor can the player be deleted, and the start button has to stay.
+        game->Tap("DealBackBtn");
+        game->Tap("DeleteBtn");
+        EXPECT_EQ(game->Logged(odd.reason), 2);
+        game->Tap("DealBackDialog/CloseBtn");
+
+        odd.mend();
+        HubPlayer::LogIn(*game);
+        ExpectToHoldThePlayer();
+        Quit();
+        without_override.reset();
+    }
+}
+
+// The result of the program, with what it wrote.
+std::pair<int, std::string> RunProgram(const std::string& command) {
+    std::FILE* output = popen((command + " </dev/null 2>&1").c_str(), "r");
+    std::string said;
+    char block[512];
+    while (const std::size_t count = std::fread(block, 1, sizeof block, output)) said.append(block, count);
+    const int status = pclose(output);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, said};
+}
+
+TEST_F(OddFiles, TheFolderStaysLockedWhateverHappensToTheLockFile) {
+    Start(kEmptyScene);
+    const std::string second_game =
+        fmt::format("timeout 60 '{}' --data-dir '{}'",
+                    (platform::ProgramFolder() / "spinwright-drive").string(), Data().string());
+    const fs::path lock = Data() / "lock";
+    const std::pair<const char*, std::function<void()>> deeds[] = {
+        {"none", [] {}},
+        {"deleted", [&] { fs::remove(lock); }},
+        {"replaced", [&] { platform::SaveFile(lock, ""); }},
+        {"replaced by a FIFO", [&] { MakeOdd(lock, Odd::Fifo); }},
+    };
+    for (const auto& [deed, do_it] : deeds) {
+        SCOPED_TRACE(deed);
+        do_it();
+        const auto [status, said] = RunProgram(second_game);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(said, "spinwright-drive: Another game is already using the data folder " + Data().string() +
+                            "\n");
+    }
+    Quit();
+    EXPECT_EQ(RunProgram(second_game).first, 0) << "the lock went with the first game";
+}
+
+}  // namespace
+}  // namespace spinwright

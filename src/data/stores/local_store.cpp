@@ -11,7 +11,6 @@
 #include "framework/files/data_loader.h"
 
 namespace spinwright {
-namespace {
 
 // Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
 void RenameAside(const std::string& file) {
@@ -21,6 +20,8 @@ void RenameAside(const std::string& file) {
     std::filesystem::rename(file, aside);
     Log::Error("{} could not be read, and is kept as {}", file, aside);
 }
+
+namespace {
 
 // An owned skin or design whose row these tables lack (one that a newer game put on the server, say)
 // would break every screen that shows it, so it is left out of the held list.

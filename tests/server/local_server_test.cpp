@@ -35,7 +35,8 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         player.Install(DataDir());
         std::filesystem::remove(Database());
         damage(Database());
-        const auto before = std::filesystem::status(Database()).type();
+        const auto type = std::filesystem::status(Database()).type();
+        const auto bytes = type == std::filesystem::file_type::regular ? platform::ReadFile(Database()) : "";
 
         Start();
         ASSERT_TRUE(LogIn());
@@ -43,9 +44,13 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         EXPECT_EQ(ToJson(*Stores().GetUserGyroData().GetInfos()), ToJson(player.gyros));
         EXPECT_EQ(OnServer("UserGyroInfo_2"), ToJson(*player.gyros.InfosList[1]));
         EXPECT_EQ(OnServer("UserGlueInfo"), ToJson(player.glue));
-        EXPECT_EQ(std::filesystem::status(Database().string() + ".unreadable").type(), before);
+        const std::filesystem::path aside = Database().string() + ".unreadable";
+        EXPECT_EQ(std::filesystem::status(aside).type(), type);
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(platform::ReadFile(aside), bytes);
+        }
         Quit();
-        std::filesystem::remove_all(Database().string() + ".unreadable");
+        std::filesystem::remove_all(aside);
     }
 }
 

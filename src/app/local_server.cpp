@@ -1,17 +1,39 @@
 #include "app/local_server.h"
 
+#include "data/stores/local_store.h"
 #include "platform/device.h"
 #include "platform/digest.h"
+#include "platform/log.h"
 #include "server/game_server.h"
 
 namespace spinwright {
+namespace {
+
+// Sets the database aside with its journal. The next login finds the player unknown, registers the
+// device again and uploads the local records, which brings the server's copy back.
+void SetAside(const std::filesystem::path& database) {
+    for (const char* part : {"", "-wal", "-shm"}) {
+        const std::string file = database.string() + part;
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
+            RenameAside(file);
+    }
+}
+
+}  // namespace
 
 LocalServer::LocalServer() {
     const server::ServerOptions options{.database = platform::DataFolder() / kDatabaseName,
                                         .sign_prefix = platform::RandomId().substr(0, 5),
                                         .sign_suffix = platform::RandomId().substr(0, 10)};
     try {
-        server_ = std::make_unique<server::GameServer>(options);
+        try {
+            server_ = std::make_unique<server::GameServer>(options);
+        } catch (const server::DamagedDatabase& damage) {
+            Log::Error("{}", damage.what());
+            SetAside(options.database);
+            server_ = std::make_unique<server::GameServer>(options);
+        }
     } catch (const std::runtime_error& error) {
         throw platform::StartupError(error.what());
     }

@@ -3,20 +3,56 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <microhttpd.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 namespace spinwright::server {
 namespace {
 
+using std::chrono::milliseconds;
+
 // A value travels in the URL, where each of its bytes may take three.
 constexpr std::size_t kConnectionMemory = 8 * Scripts::kLongestValue;
 constexpr unsigned kIdleSeconds = 60;
+constexpr milliseconds kSweepPeriod{1000};
+
+// Enough for a few players behind one address, each of whom sends a burst of requests at login.
+constexpr unsigned kConnectionsPerAddress = 128;
+constexpr rlim_t kMostConnections = 2000, kFewestConnections = 16;
+// What the process keeps open besides the connections: the database, the game's own files and its
+// client's sockets.
+constexpr rlim_t kOwnFiles = 256;
+
+struct ConnectionLimits {
+    unsigned in_all = 0;
+    unsigned per_address = 0;
+};
+
+// The soft limit of open files is often 1024, below the hard one, so it is raised first. Past the
+// limit, every connection would be refused, whatever its address.
+ConnectionLimits Limits() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return {kFewestConnections, kFewestConnections};
+    if (files.rlim_cur < kMostConnections + kOwnFiles) {
+        files.rlim_cur = std::min(kMostConnections + kOwnFiles, files.rlim_max);
+        if (setrlimit(RLIMIT_NOFILE, &files) != 0) getrlimit(RLIMIT_NOFILE, &files);
+    }
+    const rlim_t spare = files.rlim_cur > kOwnFiles ? files.rlim_cur - kOwnFiles : 0;
+    const auto in_all = static_cast<unsigned>(std::clamp(spare, kFewestConnections, kMostConnections));
+    // One address never takes more than a quarter.
+    return {in_all, std::min(kConnectionsPerAddress, in_all / 4)};
+}
 
 const ServerOptions& Checked(const ServerOptions& options) {
     if (options.sign_prefix.empty() || options.sign_suffix.empty())
         throw std::runtime_error("The settings must hold sign_prefix and sign_suffix");
+    if (options.request_seconds <= 0) throw std::runtime_error("A request must be given some seconds");
     return options;
 }
 
@@ -27,15 +63,11 @@ MHD_Result AddField(void* query, MHD_ValueKind, const char* name, std::size_t na
     return MHD_YES;
 }
 
-MHD_Result Serve(void* scripts, MHD_Connection* connection, const char* path, const char* method, const char*,
-                 const char*, std::size_t* body_size, void** has_begun) {
-    // Answering the first call, which only announces the headers, would close the connection.
-    if (!std::exchange(*has_begun, scripts) || std::exchange(*body_size, 0) > 0) return MHD_YES;
-
+MHD_Result Respond(Scripts& scripts, MHD_Connection* connection, const char* path, const char* method) {
     Query query;
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddField, &query);
     Reply reply = std::string_view(method) == MHD_HTTP_METHOD_GET
-                      ? static_cast<Scripts*>(scripts)->Answer(path, query)
+                      ? scripts.Answer(path, query)
                       : Reply{"Only GET is served", MHD_HTTP_METHOD_NOT_ALLOWED};
     MHD_Response* response =
         MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
@@ -46,32 +78,85 @@ MHD_Result Serve(void* scripts, MHD_Connection* connection, const char* path, co
     return result;
 }
 
+void NoteConnection(void* watch, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+        static_cast<ConnectionWatch*>(watch)->Started(connection);
+    } else {
+        static_cast<ConnectionWatch*>(watch)->Closed(connection);
+    }
+}
+
+void NoteAnswered(void* watch, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+    static_cast<ConnectionWatch*>(watch)->Answered(connection);
+}
+
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options)
-    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix) {
+    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix),
+      watch_(std::chrono::seconds(options.request_seconds)) {
     const auto port = static_cast<std::uint16_t>(options.port);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port != options.port || inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1)
         throw std::runtime_error(
             fmt::format("{}:{} is no IPv4 address and port", options.address, options.port));
 
-    daemon_ =
-        MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, port, nullptr, nullptr, Serve, &scripts_,
-                         MHD_OPTION_SOCK_ADDR, &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT,
-                         kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_END);
+    const auto serve = [](void* server, MHD_Connection* connection, const char* path, const char* method,
+                          const char*, const char*, std::size_t* body_size, void** has_begun) {
+        // Answering the first call, which only announces the headers, would close the connection.
+        if (!std::exchange(*has_begun, server) || std::exchange(*body_size, 0) > 0) return MHD_YES;
+        auto& self = *static_cast<GameServer*>(server);
+        self.watch_.Answering(connection);
+        return Respond(self.scripts_, connection, path, method);
+    };
+    const ConnectionLimits limits = Limits();
+    // Polled by the server's own thread, which looks after the deadlines between the library's turns.
+    daemon_ = MHD_start_daemon(MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
+                               &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
+                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT,
+                               limits.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.per_address,
+                               MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
+                               MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port,
                                              std::strerror(errno)));
     }
+    stop_ = eventfd(0, EFD_CLOEXEC);
+    if (stop_ < 0) {
+        MHD_stop_daemon(daemon_);
+        throw std::runtime_error(fmt::format("The server cannot start: {}", std::strerror(errno)));
+    }
+    thread_ = std::thread(&GameServer::Serve, this);
 }
 
 GameServer::~GameServer() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(stop_, &one, sizeof one);
+    thread_.join();
     MHD_stop_daemon(daemon_);
+    close(stop_);
 }
 
 int GameServer::Port() const {
     return MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_BIND_PORT)->port;
+}
+
+void GameServer::Serve() {
+    using Clock = ConnectionWatch::Clock;
+    pollfd waits[] = {{MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN, 0},
+                      {stop_, POLLIN, 0}};
+    Clock::time_point next_sweep = Clock::now() + kSweepPeriod;
+    while (!(waits[1].revents & POLLIN)) {
+        auto wait = std::chrono::ceil<milliseconds>(next_sweep - Clock::now()).count();
+        if (MHD_UNSIGNED_LONG_LONG due = 0; MHD_get_timeout(daemon_, &due) == MHD_YES)
+            wait = std::min<decltype(wait)>(wait, static_cast<decltype(wait)>(due));
+        poll(waits, 2, static_cast<int>(std::max<decltype(wait)>(wait, 0)));
+        MHD_run(daemon_);
+        if (Clock::now() >= next_sweep) {
+            watch_.Sweep();
+            next_sweep = Clock::now() + kSweepPeriod;
+        }
+    }
 }
 
 }  // namespace spinwright::server

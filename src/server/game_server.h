@@ -1,5 +1,8 @@
 #pragma once
 
+#include <thread>
+
+#include "server/connection_watch.h"
 #include "server/scripts.h"
 
 struct MHD_Daemon;
@@ -14,12 +17,15 @@ struct ServerOptions {
     int port = 0;
     std::string sign_prefix;
     std::string sign_suffix;
+    // The longest that a client may take over a request, from the connection's start or from the last
+    // answer on it, until its answer has been sent.
+    int request_seconds = 30;
 };
 
 // Serves the scripts over HTTP, one request at a time, from a thread of its own.
 class GameServer {
 public:
-    // Throws std::runtime_error with one clear line.
+    // Throws std::runtime_error with one clear line, and DamagedDatabase for a database that cannot be used.
     explicit GameServer(const ServerOptions& options);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -28,8 +34,14 @@ public:
     int Port() const;
 
 private:
+    void Serve();
+
     Scripts scripts_;
+    ConnectionWatch watch_;
     MHD_Daemon* daemon_ = nullptr;
+    // Written to stop the thread.
+    int stop_ = -1;
+    std::thread thread_;
 };
 
 }  // namespace spinwright::server

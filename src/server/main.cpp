@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
         ->type_name("ADDRESS:PORT");
     app.add_option("--settings", settings_file, "Settings with sign_prefix and sign_suffix")
         ->type_name("FILE");
+    app.add_option("--request-seconds", options.request_seconds,
+                   "The longest a client may take over a request, idle or not (30)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS");
     return RunProgram(app, argc, argv, [&] {
         const auto settings =
             settings_file.empty() ? platform::GameSettings{} : platform::ReadSettings(settings_file);

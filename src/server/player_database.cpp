@@ -1,6 +1,7 @@
 #include "server/player_database.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/constants/names.h"
@@ -20,6 +21,14 @@ constexpr int kNearScore = 100;
 constexpr std::size_t kFewestOpponents = 6;
 constexpr int kMostOpponents = 200;
 
+constexpr int kSchemaVersion = 1;
+// By name, as the database keeps the statements that made them.
+constexpr std::array kTables = {
+    "CREATE TABLE records (uid TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (uid, key))",
+    "CREATE TABLE standings (season TEXT, uid TEXT, score INTEGER NOT NULL, win INTEGER NOT NULL, "
+    "lose INTEGER NOT NULL, PRIMARY KEY (season, uid))",
+};
+
 std::string ThisMonth() {
     return platform::Clock::LocalNow().Format("yyyyMM");
 }
@@ -32,13 +41,17 @@ Standing ReadStanding(const Sqlite::Row& row) {
 
 PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : sql_(file) {
     sql_.Transact([&] {
-        if (sql_.Run("PRAGMA user_version").front().Int(0) != 0) return;
-        sql_.Run("CREATE TABLE records (uid TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (uid, key))");
-        sql_.Run(
-            "CREATE TABLE standings (season TEXT, uid TEXT, score INTEGER NOT NULL, "
-            "win INTEGER NOT NULL, lose INTEGER NOT NULL, PRIMARY KEY (season, uid))");
+        std::vector<std::string> tables;
+        // The library's own tables, such as those of ANALYZE, are no concern of ours.
+        for (const auto& row : sql_.Run("SELECT sql FROM sqlite_master WHERE type = 'table' AND "
+                                        "name NOT LIKE 'sqlite^_%' ESCAPE '^' ORDER BY name"))
+            tables.push_back(row.Text(0));
+        const int version = sql_.Run("PRAGMA user_version").front().Int(0);
+        if (version == kSchemaVersion && std::ranges::equal(tables, kTables)) return;
+        if (version != 0 || !tables.empty()) throw DamagedDatabase(file, "its tables are not this server's");
+        for (const char* table : kTables) sql_.Run(table);
         AddPracticePlayers(*this);
-        sql_.Run("PRAGMA user_version = 1");
+        sql_.Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
 }
 

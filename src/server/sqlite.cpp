@@ -1,7 +1,10 @@
 #include "server/sqlite.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace spinwright::server {
@@ -24,7 +27,14 @@ Sqlite::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+std::string Unusable(const std::filesystem::path& file, const std::string& reason) {
+    return "The database " + file.string() + " cannot be used: " + reason;
+}
+
 }  // namespace
+
+DamagedDatabase::DamagedDatabase(const std::filesystem::path& file, const std::string& reason)
+    : std::runtime_error(Unusable(file, reason)) {}
 
 void Sqlite::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
@@ -35,11 +45,30 @@ void Sqlite::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
+    std::error_code unknown;
+    const auto type = std::filesystem::status(file, unknown).type();
+    // Opening a FIFO would wait for a writer for ever.
+    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
+        throw DamagedDatabase(file, "it is not a regular file");
+
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
-    if (status != SQLITE_OK) Fail();
+    if (status != SQLITE_OK) {
+        // Only a file that this user may not read is unusable as such; too many open files, say, is not.
+        const int reason = sqlite3_system_errno(opened);
+        if (type == std::filesystem::file_type::regular && (reason == EACCES || reason == EPERM)) {
+            throw DamagedDatabase(file,
+                                  fmt::format("{} ({})", sqlite3_errmsg(opened), std::strerror(reason)));
+        }
+        Fail();
+    }
+    // Every write would fail, and what the players upload would be lost.
+    if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedDatabase(file, "it cannot be written");
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    // Damage deep in the file would otherwise show only when a request reaches it.
+    if (const auto verdict = Run("PRAGMA quick_check"); verdict.empty() || verdict.front().Text(0) != "ok")
+        throw DamagedDatabase(file, "it is damaged");
     // A commit outlives a killed process without waiting for the disk, which would stall the game's
     // blocking time request. A power cut may lose the last commits, but never damages the file.
     Run("PRAGMA journal_mode = WAL");
@@ -77,8 +106,12 @@ void Sqlite::Transact(const std::function<void()>& work) {
 }
 
 void Sqlite::Fail() const {
-    throw std::runtime_error("The database " + file_ +
-                             " cannot be used: " + sqlite3_errmsg(connection_.get()));
+    const std::string reason = sqlite3_errmsg(connection_.get());
+    switch (sqlite3_errcode(connection_.get())) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: throw DamagedDatabase(file_, reason);
+        default: throw std::runtime_error(Unusable(file_, reason));
+    }
 }
 
 }  // namespace spinwright::server

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +13,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace spinwright::server {
+
+// A database that is no use as it stands: not a database, damaged, of other tables, unreadable, or not a
+// file. One that is only locked by another program is not.
+struct DamagedDatabase : std::runtime_error {
+    DamagedDatabase(const std::filesystem::path& file, const std::string& reason);
+};
 
 // A connection to an SQLite file, for one thread at a time. Every failure throws std::runtime_error.
 class Sqlite {
@@ -25,7 +32,7 @@ public:
         std::vector<std::string> columns;
     };
 
-    // Creates the file if need be.
+    // Creates the file if need be. Throws DamagedDatabase for a file that fails its check.
     explicit Sqlite(const std::filesystem::path& file);
 
     // Runs one statement, which is prepared on first use, with the arguments bound to its parameters.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/temporary_folder.h"
@@ -137,6 +139,61 @@ TEST_F(ServerTest, ItRefusesToStartWithoutSignTextsOrItsPort) {
     EXPECT_THROW(GameServer{other}, std::runtime_error);
     options.sign_suffix.clear();
     EXPECT_THROW(GameServer{options}, std::runtime_error);
+}
+
+TEST_F(ServerTest, ItRefusesADamagedDatabaseWithOneLineAndLeavesItAsItIs) {
+    const auto ours = [&](const std::filesystem::path& file) { PlayerDatabase{file}.Set("u", "K", "1"); };
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [](const auto& file) {
+            platform::SaveFile(file, "not a database, but long enough to look like one");
+        },
+        [](const auto& file) { Sqlite(file).Run("CREATE TABLE notes (text TEXT)"); },
+        [&](const auto& file) {
+            ours(file);
+            Sqlite(file).Run("PRAGMA user_version = 2");
+        },
+        [&](const auto& file) {
+            ours(file);
+            Sqlite(file).Run("ALTER TABLE records ADD COLUMN note TEXT");
+        },
+        [&](const auto& file) {
+            ours(file);
+            std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        },
+        [](const auto& file) { std::filesystem::create_directory(file); },
+        [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+    };
+    for (int number = 0; const auto& damage : damages) {
+        ServerOptions damaged = options;
+        damaged.database = folder / fmt::format("damaged{}.db", ++number);
+        damage(damaged.database);
+        const std::string before = std::filesystem::is_regular_file(damaged.database)
+                                       ? platform::ReadFile(damaged.database).value()
+                                       : "";
+        EXPECT_THAT([&] { GameServer{damaged}; }, testing::ThrowsMessage<DamagedDatabase>(testing::AllOf(
+                                                      testing::HasSubstr(damaged.database.string()),
+                                                      testing::Not(testing::HasSubstr("\n")))))
+            << number;
+        if (!before.empty()) {
+            EXPECT_EQ(platform::ReadFile(damaged.database), before) << number;
+        }
+    }
+}
+
+TEST_F(ServerTest, ADatabaseInUseElsewhereIsNotTakenForDamaged) {
+    server.reset();
+    Sqlite holder(options.database);
+    holder.Run("PRAGMA locking_mode = EXCLUSIVE");
+    holder.Run("BEGIN EXCLUSIVE");
+    try {
+        GameServer{options};
+        ADD_FAILURE() << "It served a database that another holds";
+    } catch (const DamagedDatabase& error) {
+        ADD_FAILURE() << error.what();
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("locked"));
+    }
+    holder.Run("COMMIT");
 }
 
 }  // namespace

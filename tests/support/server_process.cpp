@@ -13,7 +13,8 @@
 
 namespace spinwright {
 
-ServerProcess::ServerProcess(const std::filesystem::path& folder) : settings_file_(folder / "settings.json") {
+ServerProcess::ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options)
+    : settings_file_(folder / "settings.json") {
     constexpr const char* kSecrets = R"("sign_prefix": "lantern", "sign_suffix": "lathe")";
     platform::SaveFile(settings_file_, fmt::format("{{{}}}", kSecrets));
 
@@ -24,6 +25,7 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder) : settings_fil
                                    folder / LocalServer::kDatabaseName,
                                    "--settings",
                                    settings_file_};
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -38,15 +40,14 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder) : settings_fil
     close(ends[1]);
     output_ = fdopen(ends[0], "r");
 
-    int port = 0;
-    for (char line[512]; port == 0 && std::fgets(line, sizeof line, output_);)
-        std::sscanf(line, "Listening on 127.0.0.1:%d", &port);
-    if (port == 0) {
+    for (char line[512]; port_ == 0 && std::fgets(line, sizeof line, output_);)
+        std::sscanf(line, "Listening on 127.0.0.1:%d", &port_);
+    if (port_ == 0) {
         Stop();
         throw std::runtime_error("spinwright-server did not start");
     }
     platform::SaveFile(settings_file_, fmt::format(R"({{{}, "server_host": "127.0.0.1", "server_port": {}}})",
-                                                   kSecrets, port));
+                                                   kSecrets, port_));
 }
 
 void ServerProcess::Stop() {

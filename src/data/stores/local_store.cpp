@@ -14,7 +14,6 @@
 #include "platform/files.h"
 
 namespace spinwright {
-namespace {
 
 namespace fs = std::filesystem;
 
@@ -36,6 +35,8 @@ void RenameAside(const std::string& file) {
     }
     Log::Error("{} could not be read, and is kept as {}", file, aside);
 }
+
+namespace {
 
 // An owned skin or design whose row these tables lack (one that a newer game put on the server, say)
 // would break every screen that shows it, so it is left out of the held list.

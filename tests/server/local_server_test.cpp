@@ -1,0 +1,71 @@
+#include <sys/stat.h>
+
+#include "data/data_test.h"
+#include "platform/files.h"
+#include "platform/startup_error.h"
+#include "server/sqlite.h"
+
+namespace spinwright {
+namespace {
+
+using platform::ToJson;
+using testing::HasSubstr;
+
+class LocalServerTest : public DataTest {
+protected:
+    std::filesystem::path Database() const { return DataDir() / LocalServer::kDatabaseName; }
+};
+
+TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
+    SavedPlayer player;
+    player.profile.SetCurGold(4321);
+    player.AddGyro();
+    player.AddGyro();
+    player.AddGlue(2, 4);
+    const std::function<void(const std::filesystem::path&)> damages[] = {
+        [](const auto& file) {
+            platform::SaveFile(file, "not a database, but long enough to look like one");
+        },
+        [](const auto& file) { server::Sqlite(file).Run("CREATE TABLE notes (text TEXT)"); },
+        [](const auto& file) { std::filesystem::create_directory(file); },
+        [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+    };
+    for (int number = 0; const auto& damage : damages) {
+        SCOPED_TRACE(++number);
+        player.Install(DataDir());
+        std::filesystem::remove(Database());
+        damage(Database());
+        const auto type = std::filesystem::status(Database()).type();
+        const auto bytes = type == std::filesystem::file_type::regular ? platform::ReadFile(Database()) : "";
+
+        Start();
+        ASSERT_TRUE(LogIn());
+        EXPECT_EQ(LocalProfile().CurGold(), 4321);
+        EXPECT_EQ(ToJson(*Stores().GetUserGyroData().GetInfos()), ToJson(player.gyros));
+        EXPECT_EQ(OnServer("UserGyroInfo_2"), ToJson(*player.gyros.InfosList[1]));
+        EXPECT_EQ(OnServer("UserGlueInfo"), ToJson(player.glue));
+        const std::filesystem::path aside = Database().string() + ".unreadable";
+        EXPECT_EQ(std::filesystem::status(aside).type(), type);
+        if (type == std::filesystem::file_type::regular) {
+            EXPECT_EQ(platform::ReadFile(aside), bytes);
+        }
+        Quit();
+        std::filesystem::remove_all(aside);
+    }
+}
+
+TEST_F(LocalServerTest, ADatabaseThatAnotherProgramHoldsIsLeftAlone) {
+    SavedPlayer().Install(DataDir());
+    {
+        // The lock lasts as long as the connection.
+        server::Sqlite holder(Database());
+        holder.Run("PRAGMA locking_mode = EXCLUSIVE");
+        holder.Run("BEGIN EXCLUSIVE");
+        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<platform::StartupError>(HasSubstr("locked")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Database().string() + ".unreadable"));
+    EXPECT_EQ(ServerOf(DataDir()).Get(SavedPlayer::kUid, "UserInfo"), ToJson(SavedPlayer().profile));
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -80,9 +80,11 @@ void SaveFile(const fs::path& path, std::string_view bytes) {
     fs::create_directories(folder, error);
     if (error) Fail("write", path, error.value());
 
-    // With one fixed name, the next save clears away whatever a kill has left behind.
+    // With one fixed name, the next save clears away whatever a kill has left behind. The draft is made
+    // afresh, since opening what lies there (a FIFO, say) could wait for ever.
     const fs::path draft = fs::path(path) += ".tmp";
-    Descriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    unlink(draft.c_str());
+    Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file.Number()) != 0 || !file.Close() ||
         std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;

@@ -63,6 +63,21 @@ TEST(Files, ReadsOnlyRegularFilesAndNeverWaitsForAWriter) {
     close(socket_node);
 }
 
+// A FIFO left at the name of a save's draft would take the save's open for a reader's.
+TEST(Files, ASaveNeverWaitsOnWhatLiesAtItsDraft) {
+    const TemporaryFolder folder;
+    const auto file = folder / "top.bytes";
+    ASSERT_EQ(mkfifo((folder / "top.bytes.tmp").c_str(), 0644), 0);
+    auto saving = std::async(std::launch::async, [&] { SaveFile(file, "new"); });
+    if (saving.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the save is still opening its draft";
+        close(open((folder / "top.bytes.tmp").c_str(), O_RDONLY | O_NONBLOCK));
+    }
+    saving.get();
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
 // The system stops the write halfway: with a kill, or with an error as on a full disk.
 [[noreturn]] void SaveBeyondTheSizeLimit(const std::filesystem::path& file, void (*on_limit)(int)) {
     std::signal(SIGXFSZ, on_limit);

@@ -17,12 +17,16 @@ namespace spinwright {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 // Whether anything at all lies at the path: a FIFO, a folder or a link that leads nowhere counts.
 // When even that cannot be told, the answer is yes.
 bool Exists(const fs::path& path) {
     std::error_code unknown;
     return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
 }
+
+}  // namespace
 
 // Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
 void RenameAside(const std::string& file) {

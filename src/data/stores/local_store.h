@@ -7,7 +7,7 @@
 namespace spinwright {
 
 // Renames a file that cannot be read to *.unreadable, or *.unreadable2 and so on, so that nothing
-// overwrites it, and logs that. Throws std::filesystem::filesystem_error when it cannot be moved.
+// overwrites it, and logs that. Throws platform::FileError when it cannot be moved.
 void RenameAside(const std::string& file);
 
 // One record of the player, held in memory and saved in a binary file of its own.

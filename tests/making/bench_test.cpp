@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/scene/world.h"
 #include "framework/files/prefs_config.h"
 #include "framework/resources/res_manager.h"
@@ -11,6 +12,16 @@
 
 namespace spinwright {
 namespace {
+
+// What these drags carved at 60 frames a second, before the blade followed the same at every rate.
+constexpr std::array<float, 51> kCarvedAt60 = {
+    0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f,
+    0.22552f, 0.22998f, 0.23450f, 0.24085f, 0.24527f, 0.24973f, 0.25426f, 0.25659f, 0.25659f,
+    0.25659f, 0.27402f, 0.28034f, 0.28476f, 0.28973f, 0.28973f, 0.28973f, 0.28973f, 0.28973f,
+    0.28976f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+};
 
 class BenchTest : public MakingTest {
 protected:
@@ -78,10 +89,34 @@ TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
     EXPECT_EQ(Blade(), home);
 
     game->Drag({500, 1000}, {500, 1300}, 0.3f);
-    EXPECT_NEAR(Blade().y, 300 * 0.0027f * 9.75f / 30, 1e-4);
+    EXPECT_NEAR(Blade().y, 300 * 0.0027f * 9.75f / 60, 1e-4);
     for (int stroke = 0; stroke < 2; ++stroke) game->Drag({20, 1000}, {1060, 1000}, 0.5f);
     EXPECT_NEAR(Blade().x, -0.335f, 1e-5);
-    EXPECT_EQ(RadiusOfRing(26), 0);
+    EXPECT_EQ(RadiusOfRing(13), 0);
+}
+
+// The same drags, as a player makes them: up, in from the side, down and deeper while in, out at a slant,
+// up, and out.
+TEST_F(BenchTest, TheSameDragsCarveTheSameAtEveryFrameRate) {
+    for (const int frame_rate : {60, 30, 20}) {
+        Quit();
+        options.frame_rate = frame_rate;
+        OpenBench();
+        const Vec2 middle = Screen::Size() * Vec2(0.5f, 0.62f);
+        for (const auto& [way, seconds] : {std::pair(Vec2(0, 560), 0.5f),
+                                           {{680, 0}, 0.6f},
+                                           {{0, -240}, 0.4f},
+                                           {{120, 0}, 0.2f},
+                                           {{-150, 300}, 0.5f},
+                                           {{0, 150}, 0.3f},
+                                           {{-500, 0}, 0.3f}})
+            game->Drag(middle - way / 2.0f, middle + way / 2.0f, seconds);
+        game->Wait(1);
+        // Fewer frames cut a slant in coarser steps, each no deeper than one frame's move (0.0066 at 20).
+        for (int ring = 0; ring <= 50; ++ring)
+            EXPECT_NEAR(RadiusOfRing(ring), kCarvedAt60[ring], frame_rate == 60 ? 1e-4f : 0.005f)
+                << frame_rate << " " << ring;
+    }
 }
 
 TEST_F(BenchTest, ABriefTouchStartsACutThatEndsATenthOfASecondLater) {

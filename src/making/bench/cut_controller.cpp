@@ -1,7 +1,6 @@
 #include "making/bench/cut_controller.h"
 
 #include "data/tables/static_data_root.h"
-#include "engine/core/game_time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "framework/constants/assets_path.h"
@@ -18,6 +17,10 @@ constexpr float move_smooth_max = 15;
 constexpr float cut_move_offset = 0.0027f;
 // Letting go lifts the blade off the work by this much.
 constexpr float kLift = 0.005f;
+// The blade closes on its target by this share each frame. It is the share of one frame at 60 frames a
+// second, whatever the frame rate, so that a drag reaches as far however many frames it is spread over,
+// and a slow frame in the middle of one throws nothing off.
+constexpr float kFollowShare = 1.0f / 60;
 
 }  // namespace
 
@@ -128,7 +131,7 @@ void CutController::DragCut() {
     if (pointer.went_up) position.x -= kLift;
     const Vec3 target =
         position + Vec3(pointer.position - *lastInputPosition, 0) * cut_move_offset * cut_move_smooth;
-    currentCutObj->SetPosition(LimitPosition(Lerp(position, target, Clamp01(GameTime::Delta()))));
+    currentCutObj->SetPosition(LimitPosition(Lerp(position, target, kFollowShare)));
     lastInputPosition = pointer.held ? std::optional(pointer.position) : std::nullopt;
 }
 

@@ -119,6 +119,37 @@ TEST_F(BenchTest, TheSameDragsCarveTheSameAtEveryFrameRate) {
     }
 }
 
+// The seam's two columns, and the caps' rims with the top and bottom rings, are each one place on the
+// surface. Torn apart, they stood out as thin flecks above it.
+TEST_F(BenchTest, VerticesThatShareAPlaceMoveTogetherWhileCutting) {
+    OpenBench();
+    const auto torn = [] {
+        const auto& vertices = Block().Object().Require<MeshRenderer>().mesh->positions;
+        constexpr int kRing = 49, kWall = 51 * kRing, kTopRim = kWall, kBottomRim = kWall + kRing + 1;
+        float worst = 0;
+        for (int k = 0; k < kRing; ++k) {
+            worst = std::max({worst, glm::distance(vertices[50 * kRing + k], vertices[kTopRim + k]),
+                              glm::distance(vertices[k], vertices[kBottomRim + k])});
+        }
+        for (int ring = 0; ring <= 50; ++ring)
+            worst =
+                std::max(worst, glm::distance(vertices[ring * kRing], vertices[ring * kRing + kRing - 1]));
+        return worst;
+    };
+    for (const float height : {0.47f, 0.03f}) {
+        Carver::MoveTip(*game, 0.55f, height);
+        const Vec2 at = Screen::Size() * Vec2(0.3f, 0.62f);
+        game->Press(at);
+        for (int step = 1; step <= 40; ++step) {
+            game->MoveTo(at + Vec2(12.0f * step, 0));
+            ASSERT_LT(torn(), 1e-5f) << height << " " << step;
+        }
+        game->Release();
+    }
+    EXPECT_LT(RadiusOfRing(50), 0.35f);
+    EXPECT_LT(RadiusOfRing(0), 0.35f);
+}
+
 TEST_F(BenchTest, ABriefTouchStartsACutThatEndsATenthOfASecondLater) {
     OpenBench();
     SceneObject& blade = *CutController::Instance().CurrentCutObj();
@@ -180,8 +211,12 @@ TEST_F(BenchTest, EachPartSoundsOfItsOwnSkin) {
     };
     for (const char* clip : {"Audio/Clip/cut_wood02", "Audio/Clip/cut_metal02"}) {
         Carver::MoveTip(*game, 0.55f, 0.3f);
-        Carver::MoveTip(*game, 0.4f, 0.3f);
+        // It sounds while the blade goes in, not once it rests at the bottom of its groove.
+        const Vec2 at = Screen::Size() * Vec2(0.3f, 0.62f);
+        game->Press(at);
+        for (int step = 1; step <= 30; ++step) game->MoveTo(at + Vec2(12.0f * step, 0));
         EXPECT_TRUE(CutSounds());
+        game->Release();
         EXPECT_TRUE(sounding(clip)) << clip;
         game->Tap("ConfirmBtn");
         EXPECT_FALSE(CutSounds());

@@ -65,6 +65,20 @@ TEST_F(BenchTest, OnATallScreenTheBladeStartsClearOfTheBlock) {
     EXPECT_EQ(RadiusOfRing(0), 0.5f);
 }
 
+// The panel keeps to the bottom of the screen, and the lathe keeps to the panel.
+TEST_F(BenchTest, OnATallScreenTheLatheStandsAsHighAboveThePanel) {
+    std::vector<float> heights;
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {1080, 2340}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        OpenBench();
+        const Camera& camera = *CutController::Instance().currentCamera;
+        heights.push_back(camera.WorldToScreen(Vec3(0)).y);
+    }
+    // 540x960 is a hair wider than the shape the bench was laid out for.
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 2)));
+}
+
 TEST_F(BenchTest, EachBladeLeavesItsOwnGroove) {
     OpenBench();
     std::vector<float> flanks;

@@ -7,6 +7,7 @@
 #include "framework/resources/res_manager.h"
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/game_root.h"
+#include "making/bench/bench_camera.h"
 #include "making/bench/cutting_effect_controller.h"
 
 namespace spinwright {
@@ -42,7 +43,11 @@ void CutController::OnRelease() {
 void CutController::SetBasicValues() {
     // The camera is still off. Unfitted to a tall screen, its narrow view would put the blade inside the
     // block.
-    if (auto* adjust = currentCamera->Object().Get<CameraAdjust>()) adjust->Fit();
+    if (auto* bench = currentCamera->Object().Get<BenchCamera>()) {
+        bench->Fit();
+    } else if (auto* adjust = currentCamera->Object().Get<CameraAdjust>()) {
+        adjust->Fit();
+    }
     const Vec3 eye = currentCamera->Object().Position();
     borders_.max = currentCamera->ViewportToWorld({1, 1, std::abs(eye.z)});
     borders_.min = 2.0f * Vec2(eye) - borders_.max;

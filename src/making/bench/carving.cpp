@@ -26,17 +26,18 @@ void GenerateGyro::tryCut() {
     const Mat4& to_world = Object().WorldMatrix();
     const Vec3 foot = Object().Position();
     const auto count = std::ssize(mesh->positions);
-    // The blade's side, for each vertex: within its reach, or in the quarter of the turn that faces it.
-    std::vector<char> in_reach(count), passing(count);
+    // Whether each vertex is on the blade's side: within its reach, or in the quarter of the turn that faces
+    // it.
+    std::vector<char> passing(count);
     bool changed = false, touched = false, reached_axis = false;
     // The rings' radii first, then the vertices: a vertex that shares its place with another (the seam, the
     // caps' rims) or its ring with a later one must not keep a radius that the ring has just left.
     for (int index = 0; index < count; ++index) {
         const Vec3 world = TransformPoint(to_world, mesh->positions[index]), on_axis(foot.x, world.y, foot.z);
         const Vec3 outwards = world - on_axis;
-        in_reach[index] = reach.Contains(world);
-        passing[index] = in_reach[index] || -outwards.x > std::abs(outwards.z);
-        if (!in_reach[index]) continue;
+        const bool in_reach = reach.Contains(world);
+        passing[index] = in_reach || -outwards.x > std::abs(outwards.z);
+        if (!in_reach) continue;
         float& radius = rings[RingOfVertex(index)].radius;
         if (reach.Contains(on_axis)) {
             radius = 0;

@@ -1,3 +1,5 @@
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/shell/guide.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
@@ -124,6 +126,40 @@ TEST_F(LineUpTest, TheSearchTimesOutAtItsSixtiethTick) {
     game->Tap("MatchingView/CancelBtn");
     game->Wait(3);
     EXPECT_EQ(proxy.Count("getBattleUser.php"), 59);
+}
+
+// Where a gyro's surface lies on the screen, its lean and spin included.
+Box2 SilhouetteOf(const SceneObject& gyro) {
+    const Mat4 to_screen = ui::Canvas::RootOf(gyro)->WorldToScreen();
+    Box2 extent{Vec2(1e9f), Vec2(-1e9f)};
+    for (const MeshRenderer* renderer : gyro.GetAllInTree<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsActive()) continue;
+        for (const Vec3& point : renderer->mesh->positions) {
+            const Vec2 seen(TransformPoint(to_screen * renderer->Object().WorldMatrix(), point));
+            extent = {glm::min(extent.min, seen), glm::max(extent.max, seen)};
+        }
+    }
+    return extent;
+}
+
+// The pagoda is as tall as designs come.
+TEST_F(LineUpTest, TheSmallGyrosOfTheMatchResultKeepToTheirCells) {
+    player.AddGyro(0.9f, 34, 1);
+    player.profile.GyroVice_1 = 5;
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {1080, 2340}}) {
+        options.game.window = {.width = width, .height = height};
+        Enter();
+        BattlePlayer::FindOpponent(*game, AllEnum::BattleType::MultiplayerBattle);
+        for (int slot = 1; slot <= 3; ++slot) {
+            SceneObject& cell = game->Find(fmt::format("User_Tog{}", slot));
+            const Box2 box = ui::Rect::Of(cell).ScreenBox();
+            for (int frame = 0; frame < 4; ++frame) {
+                const Box2 gyro = SilhouetteOf(*cell.Child("ShowPos").Children().at(0));
+                EXPECT_EQ(gyro.Intersection(box), gyro) << width << "x" << height << " " << slot;
+                game->Wait(0.3f);
+            }
+        }
+    }
 }
 
 TEST_F(LineUpTest, ARematchShowsNothingOfTheLastOpponent) {

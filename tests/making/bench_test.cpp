@@ -1,3 +1,4 @@
+#include "engine/core/screen.h"
 #include "engine/scene/world.h"
 #include "framework/files/prefs_config.h"
 #include "framework/resources/res_manager.h"
@@ -11,6 +12,16 @@
 
 namespace spinwright {
 namespace {
+
+// What these drags carved at 60 frames a second, before the blade followed the same at every rate.
+constexpr std::array<float, 51> kCarvedAt60 = {
+    0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f,
+    0.22552f, 0.22998f, 0.23450f, 0.24085f, 0.24527f, 0.24973f, 0.25426f, 0.25659f, 0.25659f,
+    0.25659f, 0.27402f, 0.28034f, 0.28476f, 0.28973f, 0.28973f, 0.28973f, 0.28973f, 0.28973f,
+    0.28976f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+};
 
 class BenchTest : public MakingTest {
 protected:
@@ -54,6 +65,20 @@ TEST_F(BenchTest, OnATallScreenTheBladeStartsClearOfTheBlock) {
     EXPECT_EQ(RadiusOfRing(0), 0.5f);
 }
 
+// The panel keeps to the bottom of the screen, and the lathe keeps to the panel.
+TEST_F(BenchTest, OnATallScreenTheLatheStandsAsHighAboveThePanel) {
+    std::vector<float> heights;
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}, {1080, 2340}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        OpenBench();
+        const Camera& camera = *CutController::Instance().currentCamera;
+        heights.push_back(camera.WorldToScreen(Vec3(0)).y);
+    }
+    // 540x960 is a hair wider than the shape the bench was laid out for.
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights.front(), 2)));
+}
+
 TEST_F(BenchTest, EachBladeLeavesItsOwnGroove) {
     OpenBench();
     std::vector<float> flanks;
@@ -78,10 +103,65 @@ TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
     EXPECT_EQ(Blade(), home);
 
     game->Drag({500, 1000}, {500, 1300}, 0.3f);
-    EXPECT_NEAR(Blade().y, 300 * 0.0027f * 9.75f / 30, 1e-4);
+    EXPECT_NEAR(Blade().y, 300 * 0.0027f * 9.75f / 60, 1e-4);
     for (int stroke = 0; stroke < 2; ++stroke) game->Drag({20, 1000}, {1060, 1000}, 0.5f);
     EXPECT_NEAR(Blade().x, -0.335f, 1e-5);
-    EXPECT_EQ(RadiusOfRing(26), 0);
+    EXPECT_EQ(RadiusOfRing(13), 0);
+}
+
+// The same drags, as a player makes them: up, in from the side, down and deeper while in, out at a slant,
+// up, and out.
+TEST_F(BenchTest, TheSameDragsCarveTheSameAtEveryFrameRate) {
+    for (const int frame_rate : {60, 30, 20}) {
+        Quit();
+        options.frame_rate = frame_rate;
+        OpenBench();
+        const Vec2 middle = Screen::Size() * Vec2(0.5f, 0.62f);
+        for (const auto& [way, seconds] : {std::pair(Vec2(0, 560), 0.5f),
+                                           {{680, 0}, 0.6f},
+                                           {{0, -240}, 0.4f},
+                                           {{120, 0}, 0.2f},
+                                           {{-150, 300}, 0.5f},
+                                           {{0, 150}, 0.3f},
+                                           {{-500, 0}, 0.3f}})
+            game->Drag(middle - way / 2.0f, middle + way / 2.0f, seconds);
+        game->Wait(1);
+        // Fewer frames cut a slant in coarser steps, each no deeper than one frame's move (0.0066 at 20).
+        for (int ring = 0; ring <= 50; ++ring)
+            EXPECT_NEAR(RadiusOfRing(ring), kCarvedAt60[ring], frame_rate == 60 ? 1e-4f : 0.005f)
+                << frame_rate << " " << ring;
+    }
+}
+
+// The seam's two columns, and the caps' rims with the top and bottom rings, are each one place on the
+// surface. Torn apart, they stood out as thin flecks above it.
+TEST_F(BenchTest, VerticesThatShareAPlaceMoveTogetherWhileCutting) {
+    OpenBench();
+    const auto torn = [] {
+        const auto& vertices = Block().Object().Require<MeshRenderer>().mesh->positions;
+        constexpr int kRing = 49, kWall = 51 * kRing, kTopRim = kWall, kBottomRim = kWall + kRing + 1;
+        float worst = 0;
+        for (int k = 0; k < kRing; ++k) {
+            worst = std::max({worst, glm::distance(vertices[50 * kRing + k], vertices[kTopRim + k]),
+                              glm::distance(vertices[k], vertices[kBottomRim + k])});
+        }
+        for (int ring = 0; ring <= 50; ++ring)
+            worst =
+                std::max(worst, glm::distance(vertices[ring * kRing], vertices[ring * kRing + kRing - 1]));
+        return worst;
+    };
+    for (const float height : {0.47f, 0.03f}) {
+        Carver::MoveTip(*game, 0.55f, height);
+        const Vec2 at = Screen::Size() * Vec2(0.3f, 0.62f);
+        game->Press(at);
+        for (int step = 1; step <= 40; ++step) {
+            game->MoveTo(at + Vec2(12.0f * step, 0));
+            ASSERT_LT(torn(), 1e-5f) << height << " " << step;
+        }
+        game->Release();
+    }
+    EXPECT_LT(RadiusOfRing(50), 0.35f);
+    EXPECT_LT(RadiusOfRing(0), 0.35f);
 }
 
 TEST_F(BenchTest, ABriefTouchStartsACutThatEndsATenthOfASecondLater) {
@@ -145,8 +225,12 @@ TEST_F(BenchTest, EachPartSoundsOfItsOwnSkin) {
     };
     for (const char* clip : {"Audio/Clip/cut_wood02", "Audio/Clip/cut_metal02"}) {
         Carver::MoveTip(*game, 0.55f, 0.3f);
-        Carver::MoveTip(*game, 0.4f, 0.3f);
+        // It sounds while the blade goes in, not once it rests at the bottom of its groove.
+        const Vec2 at = Screen::Size() * Vec2(0.3f, 0.62f);
+        game->Press(at);
+        for (int step = 1; step <= 30; ++step) game->MoveTo(at + Vec2(12.0f * step, 0));
         EXPECT_TRUE(CutSounds());
+        game->Release();
         EXPECT_TRUE(sounding(clip)) << clip;
         game->Tap("ConfirmBtn");
         EXPECT_FALSE(CutSounds());

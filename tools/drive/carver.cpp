@@ -1,6 +1,5 @@
 #include "drive/carver.h"
 
-#include "engine/core/game_time.h"
 #include "engine/core/screen.h"
 #include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
@@ -12,8 +11,9 @@ namespace spinwright::Carver {
 namespace {
 
 constexpr float kClearOfBlank = 0.53f;
-// What the game does with a drag: world units to a pixel before the gain, and the lift at the release.
-constexpr float kUnitsPerPixel = 0.0027f, kLift = 0.005f;
+// What the game does with a drag: world units to a pixel before the gain, the share of the way that the
+// blade closes in a frame, and the lift at the release.
+constexpr float kUnitsPerPixel = 0.0027f, kFollowShare = 1.0f / 60, kLift = 0.005f;
 
 Vec2 Tip() {
     return Vec2(CutController::Instance().CurrentCutObj()->Position()) + Vec2(kBladeTip, 0);
@@ -40,7 +40,7 @@ void AwaitBlock(Driver& game) {
 void MoveTip(Driver& game, float radius, float height) {
     const Vec2 goal(-radius, height), middle = Screen::Size() * Vec2(0.5f, 0.62f);
     for (int stroke = 0; stroke < 40; ++stroke) {
-        const float gain = kUnitsPerPixel * CutController::Instance().CutMoveSmooth() * GameTime::Delta();
+        const float gain = kUnitsPerPixel * CutController::Instance().CutMoveSmooth() * kFollowShare;
         const Vec2 way = (goal - Tip()) / gain;
         const Vec2 drag = way / std::max({1.0f, std::abs(way.x) / 900, std::abs(way.y) / 600});
         game.Press(middle - drag / 2.0f);

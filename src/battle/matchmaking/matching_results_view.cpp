@@ -1,9 +1,13 @@
 #include "battle/matchmaking/matching_results_view.h"
 
+#include <limits>
+
 #include "battle/battle_control.h"
 #include "battle/battle_widgets.h"
 #include "battle/matchmaking/preview.h"
 #include "data/sync/user_temp_data.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/ads/ad_manager.h"
 #include "framework/ads/rewarded_video.h"
 #include "framework/shell/audio_manager.h"
@@ -16,6 +20,8 @@ namespace {
 
 constexpr float kSmallGyro = 2, kLargeGyro = 4;
 constexpr float kCardHeight = 112;
+// Canvas units that a small gyro keeps clear of its cell's edges.
+constexpr float kCellMargin = 6;
 
 void ConfirmAction() {
     PlayClick();
@@ -77,6 +83,31 @@ void BuildPlayerSide(MatchingResultsView& view, const ui::Builder& panel) {
     }
 }
 
+// Shrinks a gyro that, leaning as it does, would stand out of its cell (the tallest designs do), and
+// centres it there. Its size is taken from where its surface lies on the screen, the lean included.
+void FitIntoCell(SceneObject& model, SceneObject& cell) {
+    const ui::Canvas* canvas = ui::Canvas::RootOf(cell);
+    if (!canvas) return;
+    const Mat4 to_screen = canvas->WorldToScreen();
+    Box2 extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshRenderer* renderer : model.GetAllInTree<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->Object().IsActive()) continue;
+        const Mat4 matrix = to_screen * renderer->Object().WorldMatrix();
+        for (const Vec3& point : renderer->mesh->positions) {
+            const Vec2 seen(TransformPoint(matrix, point));
+            extent = {glm::min(extent.min, seen), glm::max(extent.max, seen)};
+        }
+    }
+    if (extent.IsEmpty()) return;
+    const Box2 box = ui::Rect::Of(cell).ScreenBox();
+    const Vec2 room = box.Size() - 2 * kCellMargin * canvas->Scale(), size = extent.Size();
+    const float share = std::min({1.0f, room.x / size.x, room.y / size.y});
+    const Vec2 origin(TransformPoint(to_screen, model.Position()));
+    model.SetLocalScale(model.LocalScale() * share);
+    const Vec2 centre = origin + (extent.Center() - origin) * share;
+    model.SetPosition(model.Position() + Vec3((box.Center() - centre) / to_screen[0][0], 0));
+}
+
 }  // namespace
 
 void MatchingResultsView::OnViewAwake() {
@@ -88,6 +119,7 @@ void MatchingResultsView::ShowGyro(SceneObject& holder, const std::shared_ptr<Us
     SceneObject* model = GenerateManager::Instance().GetPreViewGyroModel(holder.Child("ShowPos"), gyro, size);
     if (!model) return;
     SetTurning(model);
+    if (size == kSmallGyro) FitIntoCell(*model, holder);
     GyroList.emplace_back(model);
     if (SceneObject* name = holder.Find("Text")) name->Require<ui::Text>().SetLiteral(gyro->Name);
 }

@@ -25,29 +25,36 @@ void GenerateGyro::tryCut() {
     const Bounds reach = blade->Require<Collider>().WorldBounds();
     const Mat4& to_world = Object().WorldMatrix();
     const Vec3 foot = Object().Position();
+    const auto count = std::ssize(mesh->positions);
+    // Whether each vertex is on the blade's side: within its reach, or in the quarter of the turn that faces
+    // it.
+    std::vector<char> passing(count);
     bool changed = false, touched = false, reached_axis = false;
-    for (int index = 0; index < std::ssize(mesh->positions); ++index) {
-        Vec3& vertex = mesh->positions[index];
-        float& radius = rings[RingOfVertex(index)].radius;
-        const Vec3 world = TransformPoint(to_world, vertex), on_axis(foot.x, world.y, foot.z);
+    // The rings' radii first, then the vertices: a vertex that shares its place with another (the seam, the
+    // caps' rims) or its ring with a later one must not keep a radius that the ring has just left.
+    for (int index = 0; index < count; ++index) {
+        const Vec3 world = TransformPoint(to_world, mesh->positions[index]), on_axis(foot.x, world.y, foot.z);
         const Vec3 outwards = world - on_axis;
-        const float distance = std::sqrt(vertex.x * vertex.x + vertex.z * vertex.z);
-
         const bool in_reach = reach.Contains(world);
-        if (in_reach) {
-            if (reach.Contains(on_axis)) {
-                radius = 0;
-                reached_axis = true;
-            }
-            if (const auto hit = Physics::Raycast({on_axis, outwards}, Radius)) {
-                radius = std::clamp(hit->distance, 0.0f, radius);
-                touched = true;
-            }
+        passing[index] = in_reach || -outwards.x > std::abs(outwards.z);
+        if (!in_reach) continue;
+        float& radius = rings[RingOfVertex(index)].radius;
+        if (reach.Contains(on_axis)) {
+            radius = 0;
+            reached_axis = true;
         }
-        // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
-        // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored.
-        const bool passing = in_reach || -outwards.x > std::abs(outwards.z);
-        if (passing && distance > radius + kNegligible) {
+        if (const auto hit = Physics::Raycast({on_axis, outwards}, Radius)) {
+            radius = std::clamp(hit->distance, 0.0f, radius);
+            touched = true;
+        }
+    }
+    // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
+    // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored.
+    for (int index = 0; index < count; ++index) {
+        Vec3& vertex = mesh->positions[index];
+        const float radius = rings[RingOfVertex(index)].radius;
+        const float distance = std::sqrt(vertex.x * vertex.x + vertex.z * vertex.z);
+        if (passing[index] && distance > radius + kNegligible) {
             vertex *= Vec3(radius / distance, 1, radius / distance);
             changed = true;
         }

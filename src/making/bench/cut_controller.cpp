@@ -1,13 +1,13 @@
 #include "making/bench/cut_controller.h"
 
 #include "data/tables/static_data_root.h"
-#include "engine/core/game_time.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui.h"
 #include "framework/constants/assets_path.h"
 #include "framework/resources/res_manager.h"
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/game_root.h"
+#include "making/bench/bench_camera.h"
 #include "making/bench/cutting_effect_controller.h"
 
 namespace spinwright {
@@ -18,6 +18,10 @@ constexpr float move_smooth_max = 15;
 constexpr float cut_move_offset = 0.0027f;
 // Letting go lifts the blade off the work by this much.
 constexpr float kLift = 0.005f;
+// The blade closes on its target by this share each frame. It is the share of one frame at 60 frames a
+// second, whatever the frame rate, so that a drag reaches as far however many frames it is spread over,
+// and a slow frame in the middle of one throws nothing off.
+constexpr float kFollowShare = 1.0f / 60;
 
 }  // namespace
 
@@ -39,7 +43,11 @@ void CutController::OnRelease() {
 void CutController::SetBasicValues() {
     // The camera is still off. Unfitted to a tall screen, its narrow view would put the blade inside the
     // block.
-    if (auto* adjust = currentCamera->Object().Get<CameraAdjust>()) adjust->Fit();
+    if (auto* bench = currentCamera->Object().Get<BenchCamera>()) {
+        bench->Fit();
+    } else if (auto* adjust = currentCamera->Object().Get<CameraAdjust>()) {
+        adjust->Fit();
+    }
     const Vec3 eye = currentCamera->Object().Position();
     borders_.max = currentCamera->ViewportToWorld({1, 1, std::abs(eye.z)});
     borders_.min = 2.0f * Vec2(eye) - borders_.max;
@@ -128,7 +136,7 @@ void CutController::DragCut() {
     if (pointer.went_up) position.x -= kLift;
     const Vec3 target =
         position + Vec3(pointer.position - *lastInputPosition, 0) * cut_move_offset * cut_move_smooth;
-    currentCutObj->SetPosition(LimitPosition(Lerp(position, target, Clamp01(GameTime::Delta()))));
+    currentCutObj->SetPosition(LimitPosition(Lerp(position, target, kFollowShare)));
     lastInputPosition = pointer.held ? std::optional(pointer.position) : std::nullopt;
 }
 

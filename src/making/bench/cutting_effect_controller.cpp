@@ -21,37 +21,42 @@ void Emit(SceneObject& effect, Speck speck, const ParticleSettings& settings) {
     effect.AddChild("Emitter").Add<ParticleEmitter>(settings, art::MaterialOf(speck));
 }
 
-// Thrown out to the left and towards the player, so that the block does not hide them.
+// Thrown out to the left, away from the tip and the block, and a little towards the player. Mostly towards
+// the player, they would seem to hang round the tip, where the player has to see the blade meet the design;
+// they also fade in only once clear of it.
+constexpr Vec3 kAwayFromTip{-0.85f, 0.35f, -0.4f};
+
 ParticleSettings Chips(float rate, Vec2 size, Color color, Color other_color) {
     return {.rate = rate,
             .burst = 6,
             .lifetime = {0.5f, 0.9f},
-            .speed = {0.7f, 1.9f},
+            .speed = {0.9f, 2.1f},
             .size = size,
             .spin = {-600, 600},
             .color = color,
             .other_color = other_color,
             .half_extent = {0.005f, 0.02f, 0.02f},
-            .direction = {-0.5f, 0.6f, -0.9f},
-            .spread = 38,
+            .direction = kAwayFromTip,
+            .spread = 30,
             .gravity = {0, -3.6f, 0},
             .drag = 1.4f,
+            .fade_in = 0.1f,
             .fade_out = 0.25f};
 }
 
 ParticleSettings Dust(float rate, Color color) {
     return {.rate = rate,
             .lifetime = {0.5f, 1.1f},
-            .speed = {0.2f, 0.7f},
+            .speed = {0.5f, 1.0f},
             .size = {0.06f, 0.13f},
             .color = color,
-            .direction = {-0.6f, 0.3f, -0.9f},
-            .spread = 55,
+            .direction = kAwayFromTip,
+            .spread = 35,
             .gravity = {0, -0.25f, 0},
             .drag = 2,
             .end_size = 2.4f,
-            .fade_in = 0.1f,
-            .fade_out = 0.8f};
+            .fade_in = 0.3f,
+            .fade_out = 0.6f};
 }
 
 void BuildWoodEffect(SceneObject& effect) {
@@ -72,12 +77,13 @@ void BuildIronEffect(SceneObject& effect) {
     sparks.stretch = 0.05f;
     Emit(effect, Speck::Ember, sparks);
     Emit(effect, Speck::Shaving, Chips(18, {0.02f, 0.04f}, Color::Hex(0xe6edf2), Color::Hex(0x93a0aa)));
+    // A small glow where steel meets steel; a large one would hide the tip.
     Emit(effect, Speck::Ember,
          {.rate = 30,
           .lifetime = Vec2(0.1f),
           .speed = Vec2(0),
-          .size = {0.1f, 0.2f},
-          .color = Color::Hex(0xffb050, 0.7f)});
+          .size = {0.04f, 0.07f},
+          .color = Color::Hex(0xffb050, 0.5f)});
 }
 
 void BuildGlassEffect(SceneObject& effect) {

@@ -7,6 +7,7 @@
 #include "framework/ads/sdk_const_define.h"
 #include "framework/shell/audio_manager.h"
 #include "framework/views/screen.h"
+#include "making/bench/bench_camera.h"
 #include "making/bench/cut_controller.h"
 #include "making/bench/cutting_effect_controller.h"
 #include "making/gyro/generate_manager.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kLatheLayer = 9, kDisplayLayer = 10;
 // The bench stacks the finished gyro from here up.
 constexpr float kPedestalTop = -0.5f;
+constexpr float kBenchView = 13.5f;
 
 Camera& AddCamera(SceneObject& scene, std::string name, int set, Vec3 position, Vec3 look_at,
                   float field_of_view) {
@@ -62,7 +64,8 @@ void BuildGenerateScene(SceneObject& scene) {
     auto& manager = scene.AddChild("GenerateSceneManager").Add<GenerateSceneManager>();
     // A long lens, so that the block's edge is where the blade and the design say it is.
     manager.mainCamera =
-        AddCamera(scene, kBenchCamera, kLatheLayer, kBenchEye, {kBenchEye.x, kBenchEye.y, 0}, 13.5f);
+        AddCamera(scene, kBenchCamera, kLatheLayer, kBenchEye, {kBenchEye.x, kBenchEye.y, 0}, kBenchView);
+    manager.mainCamera->Object().Add<BenchCamera>(kBenchEye, kBenchView);
     manager.maskCamera = AddCamera(scene, kSelectCamera, kDisplayLayer, {0, 0.4f, -5}, {0, -0.62f, 0}, 40);
     manager.completeCamera =
         AddCamera(scene, kCompleteCamera, kDisplayLayer, {0, 0.8f, -4.6f}, {0, -0.42f, 0}, 40);

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/records/progress.h"
-#include "data/records/user_gyro_info.h"
-#include "data/records/user_info.h"
-#include "data/tables/static_data_root.h"
+#include "data/stores/sound_records.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/files/data_loader.h"
 
@@ -22,29 +19,6 @@ void RenameAside(const std::string& file) {
     Log::Error("{} could not be read, and is kept as {}", file, aside);
 }
 
-// An owned skin or design whose row these tables lack (one that a newer game put on the server, say)
-// would break every screen that shows it, so it is left out of the held list.
-template <class List, class Table>
-void DropRowless(List& list, const Table& table) {
-    std::erase_if(list.InfosList, [&](const auto& entry) {
-        if (entry && table.HasRow(entry->ID)) return false;
-        Log::Warning("{} {} has no row in the tables and is left out", TypeName(typeid(List)),
-                     entry ? entry->ID : 0);
-        return true;
-    });
-}
-
-template <class T>
-void DropRowless(T&) {}
-
-void DropRowless(UserGyroSkinAllInfos& list) {
-    DropRowless(list, StaticDataRoot::Instance().GetGyroSkinData());
-}
-
-void DropRowless(UserGyroDesignAllInfos& list) {
-    DropRowless(list, StaticDataRoot::Instance().GetGyroDesginData());
-}
-
 }  // namespace
 
 template <class T>
@@ -55,7 +29,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     if (held_) return held_;
     try {
         held_ = ReadInfos();
-        if (held_) DropRowless(*held_);
+        if (held_) MakeSound(*held_);
     } catch (const std::runtime_error&) {
         // The loader has logged why.
     }
@@ -85,7 +59,7 @@ void LocalStore<T>::UpdateInfos(std::shared_ptr<T> record) {
     // Reading first gets an unreadable file out of the way of the next save.
     GetInfo();
     held_ = std::move(record);
-    if (held_) DropRowless(*held_);
+    if (held_) MakeSound(*held_);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "data/sync/user_temp_info.h"
 
 #include "data/client/server_data_manager.h"
+#include "data/stores/sound_records.h"
 #include "data/sync/received.h"
 #include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
@@ -98,7 +99,10 @@ Task UserTempInfo::FetchBattleInfo() {
 }
 
 void UserTempInfo::UpdateUserInfo(const Json& value) {
-    if (auto profile = ReadReceived<UserInfo>(value)) BaseInfo = std::move(profile);
+    if (auto profile = ReadReceived<UserInfo>(value)) {
+        MakeSound(*profile);
+        BaseInfo = std::move(profile);
+    }
 }
 
 void UserTempInfo::UpdateUserCurrentMaxScore(const Json& value) {
@@ -122,6 +126,7 @@ void UserTempInfo::UpdateBattleInfo(const Json& info) {
 
 void UserTempInfo::UpdateBattleRecordInfo(const Json& value) {
     const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
+    if (records) MakeSound(*records);
     if (records) BattleRecordInfo = records;
     are_battle_records_known = value.IsNull() || records;
 }

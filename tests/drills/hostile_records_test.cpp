@@ -11,6 +11,7 @@
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
 #include "platform/records/json_records.h"
+#include "support/battle_player.h"
 #include "support/drill_scale.h"
 #include "support/game_test.h"
 #include "support/hub_player.h"
@@ -21,12 +22,22 @@ namespace {
 
 using platform::Json;
 
-enum class Spoil { UnknownIds, Empty, EmptyEntries, MissingFields, WrongTypes, Negative, Huge, TenThousand };
-constexpr int kSpoils = 8;
+enum class Spoil {
+    UnknownIds,
+    Empty,
+    EmptyEntries,
+    MissingFields,
+    WrongTypes,
+    Negative,
+    Huge,
+    TenThousand,
+    TenThousandCopies,
+};
+constexpr int kSpoils = 9;
 
-constexpr const char* kSpoilNames[kSpoils] = {"unknown ids",    "an empty object", "empty entries",
-                                              "missing fields", "wrong types",     "negative numbers",
-                                              "huge numbers",   "10,000 entries"};
+constexpr const char* kSpoilNames[kSpoils] = {
+    "unknown ids",      "an empty object", "empty entries",  "missing fields",           "wrong types",
+    "negative numbers", "huge numbers",    "10,000 entries", "10,000 copies of an entry"};
 
 bool IsReference(std::string_view member) {
     return member == "ID" || member == "ItemIdList" || member.ends_with("Id") || member.starts_with("Gyro");
@@ -47,7 +58,8 @@ void Write(const Json& value, Spoil spoil, std::string_view member, std::string&
         out += '}';
     } else if (value.IsArray()) {
         out += '[';
-        const bool is_long = spoil == Spoil::TenThousand;
+        const bool is_copied = spoil == Spoil::TenThousandCopies;
+        const bool is_long = spoil == Spoil::TenThousand || is_copied;
         const std::size_t count = is_long ? 10'000 : value.Items().size();
         for (std::size_t i = 0; i < count; ++i) {
             if (i > 0) out += ',';
@@ -55,6 +67,8 @@ void Write(const Json& value, Spoil spoil, std::string_view member, std::string&
                 value.Items().empty() ? Json::Object() : value.Items()[i % value.Items().size()];
             if (spoil == Spoil::EmptyEntries && item.IsObject()) {
                 out += "{}";
+            } else if (is_copied) {
+                out += item.Dump();
             } else if (is_long && item.IsObject() && !item["ID"].IsNull()) {
                 // Sound copies with ids of their own, so that none is left out as a double.
                 out += std::regex_replace(item.Dump(), std::regex(R"("ID":-?\d+)"),
@@ -86,6 +100,8 @@ void Write(const Json& value, Spoil spoil, std::string_view member, std::string&
 
 std::string Spoiled(const std::string& sound, Spoil spoil) {
     if (spoil == Spoil::Empty) return "{}";
+    // A key that is not there stays away.
+    if (sound.empty()) return sound;
     std::string out;
     Write(Json::ParseLenient(sound), spoil, "", out);
     return out;
@@ -102,6 +118,7 @@ enum Screen : unsigned {
     kSignIn = 64,
     kShop = 128,
     kSeason = 256,
+    kMatch = 512,
 };
 
 struct Key {
@@ -109,6 +126,8 @@ struct Key {
     unsigned screens;
     // Kept on the device alone, as a record of this class.
     bool is_local = false;
+    // The keys of every opponent that the ladder may find, rather than the player's own.
+    bool is_opponents = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Key& key) {
@@ -119,9 +138,9 @@ const std::string kMonthKey = "CurrentMaxScore_202405";
 
 const std::vector<Key> kKeys = {
     {"Data", kShelf},
-    {"UserInfo", kShelf | kLineUp | kProfile | kRanks | kSeason},
-    {"UserGyroInfo", kCollections | kLineUp | kProfile},
-    {"UserGyroInfo_1", kCollections | kLineUp | kProfile},
+    {"UserInfo", kShelf | kLineUp | kProfile | kRanks | kSeason | kMatch},
+    {"UserGyroInfo", kCollections | kLineUp | kProfile | kMatch},
+    {"UserGyroInfo_1", kCollections | kLineUp | kProfile | kMatch},
     {"UserGyroDesignInfo", kCollections | kCatalogue | kShop | kSignIn},
     {"UserGyroSkinInfo", kCollections | kCatalogue | kShop},
     {"UserGlueInfo", kCollections},
@@ -134,7 +153,11 @@ const std::vector<Key> kKeys = {
     {kMonthKey, kRanks | kProfile | kSeason},
     {"UserSignInInfo", kSignIn, true},
     {"UserShopAllInfos", kShop, true},
+    {"Opponents", kMatch | kRanks, false, true},
 };
+
+const char* const kOpponentKeys[] = {"UserInfo", "GyroMain", "GyroVice_1", "GyroVice_2",
+                                     "UserBattleRecordInfo"};
 
 // The sound device-only records, as the game would have written them.
 constexpr const char* kSignInJson =
@@ -218,7 +241,13 @@ protected:
     void SpoilKey(const Key& key, Spoil spoil) {
         if (key.is_local) return SpoilFile(key, spoil);
         auto server = ServerOf(DataDir());
-        server.Set(SavedPlayer::kUid, key.name, Spoiled(server.Get(SavedPlayer::kUid, key.name), spoil));
+        const auto spoil_key = [&](const std::string& uid, const std::string& name) {
+            server.Set(uid, name, Spoiled(server.Get(uid, name), spoil));
+        };
+        if (!key.is_opponents) return spoil_key(SavedPlayer::kUid, key.name);
+        for (const std::string& uid : server.Opponents(SavedPlayer::kUid)) {
+            for (const char* name : kOpponentKeys) spoil_key(uid, name);
+        }
     }
 
     // A record that cannot be read as its class is written as the bytes of its text, which is damage
@@ -284,6 +313,7 @@ protected:
             TapIfSeen("DialogPanel");
             HubPlayer::Return(*game, "ShopView/ReturnBtn");
         }
+        if (screens & kMatch) VisitMatch();
         if (screens & kSeason) {
             Open("SeasonAwardBtn", "SeasonAwardView");
             game->Tap("Task_7/ClickBtn");
@@ -338,6 +368,28 @@ protected:
         game->Wait(0.5f);
         game->Tap("BattleRecordView/CloseBtn");
         game->Tap("ShowBattleGyroView/ReturnBtn");
+        HubPlayer::Visit(*game, "ReturnBtn", SceneNameDefine::MainScene);
+    }
+
+    // A ladder battle from the search to the settlement, where the line-up lets one start.
+    void VisitMatch() {
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        game->Until("ShowBattleGyroView");
+        game->Tap("ShowBattleGyroView/ReturnBtn");
+        game->Tap("HighLadderBtn");
+        for (int i = 0; i < 40 && !game->Sees("MatchingResultsView"); ++i) {
+            game->Wait(0.25f);
+            if (i > 4 && !game->Sees("MatchingView")) break;
+        }
+        if (game->Sees("MatchingResultsView")) {
+            game->Wait(1);
+            BattlePlayer::Launch(*game);
+            BattlePlayer::FightToSettlement(*game);
+            game->Wait(1);
+            game->Tap("AccountingView/ReturnBtn");
+        }
+        TapIfSeen("MatchingView/CancelBtn");
+        game->Until("ReadyPlayView");
         HubPlayer::Visit(*game, "ReturnBtn", SceneNameDefine::MainScene);
     }
 

@@ -107,6 +107,72 @@ std::string Spoiled(const std::string& sound, Spoil spoil) {
     return out;
 }
 
+// What a file of the player would hold, spoiled: the record written in the binary form where the text
+// still reads as one, and else the bytes of the text, which is damage of another kind.
+using FileWriter = std::string (*)(const std::string& text, Spoil spoil);
+
+// The JSON form knows only the base of an offer's row; the file holds the row of its kind.
+std::shared_ptr<PropInfoBase> AsRow(const PropInfoBase& base) {
+    std::shared_ptr<PropInfoBase> row;
+    if (base.type == AllEnum::PropType::Skin) {
+        row = std::make_shared<GyroSkinBaseInfo>();
+    } else if (base.type == AllEnum::PropType::Design) {
+        row = std::make_shared<GyroDesignBaseInfo>();
+    } else if (base.type == AllEnum::PropType::Glue) {
+        row = std::make_shared<GlueBaseInfo>();
+    } else {
+        row = std::make_shared<PropInfoBase>();
+    }
+    static_cast<PropInfoBase&>(*row) = base;
+    return row;
+}
+
+// The binary form, unlike JSON, carries numbers that are not finite.
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+
+template <class T>
+void MakeNotFinite(T&) {}
+
+void MakeNotFinite(UserTreasureBoxInfos& boxes) {
+    for (const auto& box : boxes.InfosList) {
+        if (box) box->TotalLockTime = box->LockTime = kNaN;
+    }
+}
+
+void MakeNotFinite(UserGyroAllInfos& gyros) {
+    for (const auto& gyro : gyros.InfosList) {
+        if (gyro) gyro->Complete = gyro->ComInfo_1.Score = kNaN;
+    }
+}
+
+void MakeNotFinite(UserShopAllInfos& shop) {
+    for (const auto& offer : shop.InfosList) {
+        if (auto* skin = offer ? dynamic_cast<GyroSkinBaseInfo*>(offer->propInfoBase.get()) : nullptr)
+            skin->Durability = skin->attribute.Attack = kNaN;
+    }
+}
+
+template <class T>
+void Prepare(T&) {}
+
+void Prepare(UserShopAllInfos& shop) {
+    for (const auto& offer : shop.InfosList) {
+        if (offer && offer->propInfoBase) offer->propInfoBase = AsRow(*offer->propInfoBase);
+    }
+}
+
+template <class T>
+std::string FileOf(const std::string& text, Spoil spoil) {
+    try {
+        auto record = platform::FromJson<T>(text);
+        Prepare(*record);
+        if (spoil == Spoil::Huge || spoil == Spoil::Negative) MakeNotFinite(*record);
+        return platform::ToBinary(*record);
+    } catch (const platform::FormatError&) {
+        return text;
+    }
+}
+
 // The screens that read a record.
 enum Screen : unsigned {
     kShelf = 1,
@@ -121,13 +187,25 @@ enum Screen : unsigned {
     kMatch = 512,
 };
 
+enum class Where {
+    // The player's key on the server.
+    Server,
+    // The local file of a record that the server also keeps, whose key is then blanked there, so that
+    // the login takes the file and uploads it.
+    LocalCopy,
+    // A file kept on the device alone.
+    DeviceOnly,
+    // The keys of every opponent that the ladder may find.
+    Opponents,
+};
+
 struct Key {
     std::string name;
     unsigned screens;
-    // Kept on the device alone, as a record of this class.
-    bool is_local = false;
-    // The keys of every opponent that the ladder may find, rather than the player's own.
-    bool is_opponents = false;
+    Where where = Where::Server;
+    // Under the folder of the player's records.
+    std::string file;
+    FileWriter write = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& out, const Key& key) {
@@ -136,11 +214,14 @@ std::ostream& operator<<(std::ostream& out, const Key& key) {
 
 const std::string kMonthKey = "CurrentMaxScore_202405";
 
+constexpr unsigned kProfileScreens = kShelf | kLineUp | kProfile | kRanks | kSeason | kMatch;
+constexpr unsigned kGyroScreens = kCollections | kLineUp | kProfile | kMatch;
+
 const std::vector<Key> kKeys = {
     {"Data", kShelf},
-    {"UserInfo", kShelf | kLineUp | kProfile | kRanks | kSeason | kMatch},
-    {"UserGyroInfo", kCollections | kLineUp | kProfile | kMatch},
-    {"UserGyroInfo_1", kCollections | kLineUp | kProfile | kMatch},
+    {"UserInfo", kProfileScreens},
+    {"UserGyroInfo", kGyroScreens},
+    {"UserGyroInfo_1", kGyroScreens},
     {"UserGyroDesignInfo", kCollections | kCatalogue | kShop | kSignIn},
     {"UserGyroSkinInfo", kCollections | kCatalogue | kShop},
     {"UserGlueInfo", kCollections},
@@ -151,9 +232,23 @@ const std::vector<Key> kKeys = {
     {"GyroVice_1", kProfile},
     {"GyroVice_2", kProfile},
     {kMonthKey, kRanks | kProfile | kSeason},
-    {"UserSignInInfo", kSignIn, true},
-    {"UserShopAllInfos", kShop, true},
-    {"Opponents", kMatch | kRanks, false, true},
+    {"UserSignInInfo", kSignIn, Where::DeviceOnly, "UserSignInInfo.bytes", FileOf<UserSignInInfo>},
+    {"UserShopAllInfos", kShop, Where::DeviceOnly, "UserShopData/UserShopAllInfos.bytes",
+     FileOf<UserShopAllInfos>},
+    {"Opponents", kMatch | kRanks, Where::Opponents},
+    {"UserInfo", kProfileScreens, Where::LocalCopy, "UserInfo.bytes", FileOf<UserInfo>},
+    {"UserGyroInfo", kGyroScreens, Where::LocalCopy, "UserGyroData/UserGyroAllInfos.bytes",
+     FileOf<UserGyroAllInfos>},
+    {"UserGyroDesignInfo", kCollections | kCatalogue | kShop, Where::LocalCopy,
+     "UserGyroData/UserGyroDesignAllInfos.bytes", FileOf<UserGyroDesignAllInfos>},
+    {"UserGyroSkinInfo", kCollections | kCatalogue, Where::LocalCopy,
+     "UserGyroData/UserGyroSkinAllInfos.bytes", FileOf<UserGyroSkinAllInfos>},
+    {"UserGlueInfo", kCollections, Where::LocalCopy, "UserGlueAllInfos.bytes", FileOf<UserGlueAllInfos>},
+    {"UserTreasureBoxInfo", kShelf, Where::LocalCopy, "UserTreasureBoxData/UserTreasureBoxInfos.bytes",
+     FileOf<UserTreasureBoxInfos>},
+    {"UserBattleRecordInfo", kLineUp, Where::LocalCopy, "UserBattleRecordAllInfos.bytes",
+     FileOf<UserBattleRecordAllInfos>},
+    {"UserDefineInfo", kSeason, Where::LocalCopy, "UserDefineInfo.bytes", FileOf<UserDefineInfo>},
 };
 
 const char* const kOpponentKeys[] = {"UserInfo", "GyroMain", "GyroVice_1", "GyroVice_2",
@@ -172,31 +267,6 @@ constexpr const char* kShopJson =
     R"({"ID":0,"Count":1,"Gold":0,"propInfoBase":{"type":3,"ID":2,"GoldPrice":300}},)"
     R"({"ID":0,"Count":1,"Gold":0,"propInfoBase":{"type":2,"ID":30,"GoldPrice":900}},)"
     R"({"ID":0,"Count":1,"Gold":0,"propInfoBase":{"type":1,"ID":7,"GoldPrice":500}}]})";
-
-// The JSON form knows only the base of an offer's row; the file holds the row of its kind. The binary
-// form, unlike JSON, carries numbers that are not finite.
-std::shared_ptr<PropInfoBase> AsRow(const PropInfoBase& base) {
-    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-    std::shared_ptr<PropInfoBase> row;
-    if (base.type == AllEnum::PropType::Skin) {
-        auto skin = std::make_shared<GyroSkinBaseInfo>();
-        skin->Durability = skin->attribute.Attack = kNaN;
-        row = skin;
-    } else if (base.type == AllEnum::PropType::Design) {
-        auto design = std::make_shared<GyroDesignBaseInfo>();
-        design->Durability = kNaN;
-        design->GoldPrice = -900;
-        row = design;
-    } else if (base.type == AllEnum::PropType::Glue) {
-        auto glue = std::make_shared<GlueBaseInfo>();
-        glue->FixValue = 2147483647;
-        row = glue;
-    } else {
-        row = std::make_shared<PropInfoBase>();
-    }
-    static_cast<PropInfoBase&>(*row) = base;
-    return row;
-}
 
 class HostileRecords : public GameTest, public testing::WithParamInterface<Key> {
 protected:
@@ -239,39 +309,38 @@ protected:
     }
 
     void SpoilKey(const Key& key, Spoil spoil) {
-        if (key.is_local) return SpoilFile(key, spoil);
         auto server = ServerOf(DataDir());
         const auto spoil_key = [&](const std::string& uid, const std::string& name) {
             server.Set(uid, name, Spoiled(server.Get(uid, name), spoil));
         };
-        if (!key.is_opponents) return spoil_key(SavedPlayer::kUid, key.name);
-        for (const std::string& uid : server.Opponents(SavedPlayer::kUid)) {
-            for (const char* name : kOpponentKeys) spoil_key(uid, name);
+        switch (key.where) {
+            case Where::Server: return spoil_key(SavedPlayer::kUid, key.name);
+            case Where::Opponents:
+                for (const std::string& uid : server.Opponents(SavedPlayer::kUid)) {
+                    for (const char* name : kOpponentKeys) spoil_key(uid, name);
+                }
+                return;
+            case Where::LocalCopy: server.Set(SavedPlayer::kUid, key.name, ""); break;
+            case Where::DeviceOnly: break;
         }
+        const auto file = DataDir() / "GameData/UserData" / key.file;
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        platform::SaveFile(file, key.write(Spoiled(SoundJson(key), spoil), spoil));
     }
 
-    // A record that cannot be read as its class is written as the bytes of its text, which is damage
-    // of another kind.
-    void SpoilFile(const Key& key, Spoil spoil) {
-        const bool is_shop = key.name == "UserShopAllInfos";
-        const auto file =
-            DataDir() / "GameData/UserData" / (is_shop ? "UserShopData" : "") / (key.name + ".bytes");
-        const std::string text = Spoiled(is_shop ? kShopJson : kSignInJson, spoil);
-        std::string bytes;
-        try {
-            if (is_shop) {
-                auto shop = platform::FromJson<UserShopAllInfos>(text);
-                for (const auto& offer : shop->InfosList) {
-                    if (offer && offer->propInfoBase) offer->propInfoBase = AsRow(*offer->propInfoBase);
-                }
-                bytes = platform::ToBinary(*shop);
-            } else {
-                bytes = platform::ToBinary(*platform::FromJson<UserSignInInfo>(text));
-            }
-        } catch (const platform::FormatError&) {
-            bytes = text;
-        }
-        platform::SaveFile(file, bytes);
+    std::string SoundJson(const Key& key) const {
+        if (key.name == "UserSignInInfo") return kSignInJson;
+        if (key.name == "UserShopAllInfos") return kShopJson;
+        const std::map<std::string, const platform::Record*> records = {
+            {"UserInfo", &player.profile},
+            {"UserGyroInfo", &player.gyros},
+            {"UserGyroDesignInfo", &player.designs},
+            {"UserGyroSkinInfo", &player.skins},
+            {"UserGlueInfo", &player.glue},
+            {"UserTreasureBoxInfo", &player.boxes},
+            {"UserBattleRecordInfo", &player.battles},
+            {"UserDefineInfo", &player.claims}};
+        return platform::ToJson(*records.at(key.name));
     }
 
     void Visit(unsigned screens) {
@@ -434,7 +503,7 @@ TEST_P(HostileRecords, EveryScreenThatReadsTheKeyStandsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HostileRecords, testing::ValuesIn(kKeys), [](const auto& info) {
-    std::string name = info.param.name;
+    std::string name = info.param.name + (info.param.where == Where::LocalCopy ? "File" : "");
     std::erase(name, '_');
     return name;
 });

@@ -11,6 +11,10 @@ namespace spinwright {
 namespace {
 
 constexpr int kDaysInWeek = 7;
+// Far more than anyone holds, and still within what the server keeps under one key: a longer list could
+// never be uploaded, and would fail every login that has to send it.
+constexpr std::size_t kMostBoxes = 500;
+constexpr std::size_t kMostBattleRecords = 500;
 
 StaticDataRoot& Tables() {
     return StaticDataRoot::Instance();
@@ -141,6 +145,11 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
         box->LockTime = Clamped(box->LockTime, 0, box->TotalLockTime, box->TotalLockTime);
         return false;
     });
+    if (boxes.InfosList.size() > kMostBoxes) {
+        Log::Warning("{} boxes are held, and the last {} are left out", boxes.InfosList.size(),
+                     boxes.InfosList.size() - kMostBoxes);
+        boxes.InfosList.resize(kMostBoxes);
+    }
 }
 
 void MakeSound(UserShopAllInfos& shop) {
@@ -172,6 +181,12 @@ void MakeSound(UserBattleRecordAllInfos& battles) {
         if (!record) Log::Warning("A battle record is null and is left out");
         return !record;
     });
+    // The oldest go first, as when a record is added.
+    if (const std::size_t size = battles.InfosList.size(); size > kMostBattleRecords) {
+        Log::Warning("{} battle records are held, and the oldest {} are left out", size,
+                     size - kMostBattleRecords);
+        battles.InfosList.erase(battles.InfosList.begin(), battles.InfosList.end() - kMostBattleRecords);
+    }
 }
 
 }  // namespace spinwright

@@ -197,6 +197,8 @@ enum class Where {
     DeviceOnly,
     // The keys of every opponent that the ladder may find.
     Opponents,
+    // The player's ladder score and games, which the server keeps apart from the keys.
+    Standing,
 };
 
 struct Key {
@@ -236,6 +238,7 @@ const std::vector<Key> kKeys = {
     {"UserShopAllInfos", kShop, Where::DeviceOnly, "UserShopData/UserShopAllInfos.bytes",
      FileOf<UserShopAllInfos>},
     {"Opponents", kMatch | kRanks, Where::Opponents},
+    {"Standing", kRanks | kProfile | kLineUp | kMatch, Where::Standing},
     {"UserInfo", kProfileScreens, Where::LocalCopy, "UserInfo.bytes", FileOf<UserInfo>},
     {"UserGyroInfo", kGyroScreens, Where::LocalCopy, "UserGyroData/UserGyroAllInfos.bytes",
      FileOf<UserGyroAllInfos>},
@@ -320,6 +323,15 @@ protected:
                     for (const char* name : kOpponentKeys) spoil_key(uid, name);
                 }
                 return;
+            case Where::Standing: {
+                constexpr int kLeast = std::numeric_limits<int>::min(),
+                              kMost = std::numeric_limits<int>::max();
+                const bool is_low = spoil == Spoil::Negative || spoil == Spoil::WrongTypes;
+                const bool is_high = spoil == Spoil::Huge || spoil == Spoil::TenThousand;
+                const int value = is_low ? kLeast : is_high ? kMost : 0;
+                return server.SetStanding(
+                    {.uid = SavedPlayer::kUid, .score = value, .win = value, .lose = value});
+            }
             case Where::LocalCopy: server.Set(SavedPlayer::kUid, key.name, ""); break;
             case Where::DeviceOnly: break;
         }

@@ -68,6 +68,7 @@ protected:
         GameTest::Start();
         HubPlayer::ReachHub(*game);
         game->Wait(1.5f);
+        Picture("HubWithRowlessBoxes");
         ASSERT_EQ(Boxes().size(), 2u);
         EXPECT_EQ(Boxes()[0]->ID, 1);
         EXPECT_EQ(Boxes()[1]->ID, 3);

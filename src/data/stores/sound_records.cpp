@@ -5,15 +5,16 @@
 #include <set>
 
 #include "data/tables/static_data_root.h"
+#include "framework/shell/game_data.h"
 #include "platform/log.h"
 
 namespace spinwright {
 namespace {
 
 constexpr int kDaysInWeek = 7;
-// Far more than anyone holds, and still within what the server keeps under one key: a longer list could
-// never be uploaded, and would fail every login that has to send it.
-constexpr std::size_t kMostBoxes = 500;
+// A longer list is damage: the settlement grants no box past the game's limit, and the server keeps no
+// value as long as 10,000 records, so that every login that had to upload one would fail.
+constexpr auto kMostBoxes = static_cast<std::size_t>(GameData::TreasureBoxMaxCount);
 constexpr std::size_t kMostBattleRecords = 500;
 
 StaticDataRoot& Tables() {

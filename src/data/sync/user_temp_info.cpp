@@ -18,10 +18,12 @@ Task RunInTurn([[maybe_unused]] std::shared_ptr<UserTempInfo> player, std::vecto
     if (callback) callback();
 }
 
+// Kept in range, so that the screens can add them up.
 std::optional<TempBattleInfo> ReadFigures(const Json& info) {
     const auto score = info["score"].AsInt(), win = info["win"].AsInt(), lose = info["lose"].AsInt();
     if (!score || !win || !lose) return std::nullopt;
-    return TempBattleInfo{*score, *win, *lose};
+    const auto count = [](int value) { return std::clamp(value, 0, kMostOfAnything); };
+    return TempBattleInfo{std::clamp(*score, -kMostOfAnything, kMostOfAnything), count(*win), count(*lose)};
 }
 
 }  // namespace

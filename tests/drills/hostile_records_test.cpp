@@ -32,12 +32,20 @@ enum class Spoil {
     Huge,
     TenThousand,
     TenThousandCopies,
+    LongTexts,
 };
-constexpr int kSpoils = 9;
+constexpr int kSpoils = 10;
 
-constexpr const char* kSpoilNames[kSpoils] = {
-    "unknown ids",      "an empty object", "empty entries",  "missing fields",           "wrong types",
-    "negative numbers", "huge numbers",    "10,000 entries", "10,000 copies of an entry"};
+constexpr const char* kSpoilNames[kSpoils] = {"unknown ids",
+                                              "an empty object",
+                                              "empty entries",
+                                              "missing fields",
+                                              "wrong types",
+                                              "negative numbers",
+                                              "huge numbers",
+                                              "10,000 entries",
+                                              "10,000 copies of an entry",
+                                              "texts of 5,000 characters"};
 
 bool IsReference(std::string_view member) {
     return member == "ID" || member == "ItemIdList" || member.ends_with("Id") || member.starts_with("Gyro");
@@ -91,6 +99,10 @@ void Write(const Json& value, Spoil spoil, std::string_view member, std::string&
         }
     } else if (spoil == Spoil::WrongTypes && (value.IsText() || value.IsBool())) {
         out += value.IsText() ? "[7]" : "{}";
+    } else if (spoil == Spoil::LongTexts && value.IsText()) {
+        std::string text;
+        for (int i = 0; i < 5000; ++i) text += i % 7 == 0 ? "<b>" : "旋";
+        out += Json(text).Dump();
     } else if (spoil == Spoil::UnknownIds && value.IsText() && IsReference(member)) {
         out += R"("987654")";
     } else {

@@ -47,6 +47,16 @@ float Clamped(float value, float least, float most, float fallback) {
     return std::isfinite(value) ? std::clamp(value, least, most) : fallback;
 }
 
+// No text of a record is anywhere near this long in play: a nickname has seven characters, a date
+// nineteen. Longer ones would make the record too long for the server to keep, and so fail every upload.
+constexpr std::size_t kLongestText = 256;
+
+void Bound(std::string& text, std::string_view field) {
+    if (text.size() <= kLongestText) return;
+    Log::Warning("A {} of {} bytes is too long, and is left empty", field, text.size());
+    text.clear();
+}
+
 template <class Row, class Table>
 std::shared_ptr<Row> RowOf(Table& table, const std::shared_ptr<Row>& held) {
     return held && table.HasRow(held->ID) ? table.GetInfoById(held->ID) : nullptr;
@@ -59,6 +69,19 @@ void MakeSound(UserInfo& profile) {
                        &profile.MeleeDefeat, &profile.GameTimeDay})
         *count = Clamped(*count, 0, kMostOfAnything);
     profile.SetCurGold(Clamped(profile.CurGold(), 0, kMostOfAnything));
+    for (auto [text, field] : {std::pair{&profile.NickName, "nickname"},
+                               {&profile.HeadIconId, "head icon"},
+                               {&profile.FightManifesto, "fight manifesto"},
+                               {&profile.CreateDate, "date"},
+                               {&profile.LastLoginDate, "date"},
+                               {&profile.LastLeaveDate, "date"},
+                               {&profile.GameVersion, "version"},
+                               {&profile.UserOrigin, "origin"},
+                               {&profile.MobileType, "device type"},
+                               {&profile.Platform, "platform"},
+                               {&profile.IPv4, "address"},
+                               {&profile.IPv6, "address"}})
+        Bound(*text, field);
     if (profile.Language != AllEnum::LanuageType::English) profile.Language = AllEnum::LanuageType::Chinese;
 }
 
@@ -91,8 +114,12 @@ void MakeSound(UserSignInInfo& calendar) {
 void MakeSound(UserDefineInfo&) {}
 
 void MakeSound(UserGyroAllInfos& gyros) {
-    DropUnsound(gyros, [](const UserGyroInfo& gyro) {
-        return gyro.ID != UserInfo::kNoGyro && gyro.type == AllEnum::GyroType::Player && gyro.IsSound();
+    DropUnsound(gyros, [](UserGyroInfo& gyro) {
+        if (gyro.ID == UserInfo::kNoGyro || gyro.type != AllEnum::GyroType::Player || !gyro.IsSound())
+            return false;
+        Bound(gyro.Name, "gyro's name");
+        Bound(gyro.Introduce, "gyro's description");
+        return true;
     });
     SortById(gyros);
 }
@@ -179,8 +206,13 @@ void MakeSound(UserShopAllInfos& shop) {
 
 void MakeSound(UserBattleRecordAllInfos& battles) {
     std::erase_if(battles.InfosList, [](const std::shared_ptr<UserBattleRecordInfo>& record) {
-        if (!record) Log::Warning("A battle record is null and is left out");
-        return !record;
+        if (!record) {
+            Log::Warning("A battle record is null and is left out");
+            return true;
+        }
+        Bound(record->Time, "battle's time");
+        Bound(record->E_Name, "opponent's nickname");
+        return false;
     });
     // The oldest go first, as when a record is added.
     if (const std::size_t size = battles.InfosList.size(); size > kMostBattleRecords) {

@@ -181,7 +181,8 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
 }
 
 void MakeSound(UserShopAllInfos& shop) {
-    // An offer keeps only its kind and id: the price and the goods come from the tables.
+    // An offer keeps only its kind and id: the price and the goods come from the tables, whose rows carry
+    // their kind.
     using AllEnum::PropType;
     std::erase_if(shop.InfosList, [](const std::shared_ptr<UserShopInfo>& offer) {
         std::shared_ptr<PropInfoBase> row;
@@ -198,7 +199,6 @@ void MakeSound(UserShopAllInfos& shop) {
             Log::Warning("A shop offer names nothing that the tables have, and is left out");
             return true;
         }
-        row->type = offer->propInfoBase->type;
         offer->propInfoBase = std::move(row);
         return false;
     });

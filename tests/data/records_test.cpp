@@ -176,6 +176,8 @@ TEST_F(RecordsTest, RecordsFromFilesAreMendedAsTheyAreRead) {
     const auto offer = std::make_shared<UserShopInfo>();
     offer->propInfoBase = design;
     Stores().GetUserShopData().GetInfos()->InfosList = {offer, std::make_shared<UserShopInfo>()};
+    // The file keeps a box's row, which could say anything. This spoils the table's row of this run.
+    Stores().GetUserTreasureBoxData().GetInfos()->InfosList.at(0)->BaseInfo()->Golds.clear();
     Stores().SaveAllData();
 
     Start();
@@ -192,6 +194,7 @@ TEST_F(RecordsTest, RecordsFromFilesAreMendedAsTheyAreRead) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0]->TotalLockTime, tables.GetTreasureBoxData().GetInfoById(1)->LockTime);
     EXPECT_EQ(boxes[1]->LockTime, 0);
+    EXPECT_EQ(boxes[0]->BaseInfo()->Golds.size(), 2u);
     const auto& offers = Stores().GetUserShopData().GetInfos()->InfosList;
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(std::dynamic_pointer_cast<GyroDesignBaseInfo>(offers[0]->propInfoBase)->GoldPrice,

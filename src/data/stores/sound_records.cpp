@@ -117,6 +117,7 @@ void MakeSound(UserGyroAllInfos& gyros) {
     DropUnsound(gyros, [](UserGyroInfo& gyro) {
         if (gyro.ID == UserInfo::kNoGyro || gyro.type != AllEnum::GyroType::Player || !gyro.IsSound())
             return false;
+        gyro.ForgetCaches();
         Bound(gyro.Name, "gyro's name");
         Bound(gyro.Introduce, "gyro's description");
         return true;
@@ -125,7 +126,8 @@ void MakeSound(UserGyroAllInfos& gyros) {
 }
 
 void MakeSound(UserGyroDesignAllInfos& designs) {
-    DropUnsound(designs, [](const UserGyroDesignInfo& design) {
+    DropUnsound(designs, [](UserGyroDesignInfo& design) {
+        design.ForgetRow();
         return Tables().GetGyroDesginData().HasRow(design.ID);
     });
     SortById(designs);
@@ -134,6 +136,7 @@ void MakeSound(UserGyroDesignAllInfos& designs) {
 void MakeSound(UserGyroSkinAllInfos& skins) {
     DropUnsound(skins, [](UserGyroSkinInfo& skin) {
         if (!Tables().GetGyroSkinData().HasRow(skin.ID)) return false;
+        skin.ForgetRow();
         // The default skin is never used up, and counts as unlimited whatever it says.
         if (skin.ID == UserGyroSkinInfo::kDefaultId && skin.Count < 1)
             skin.Count = UserGyroSkinInfo::kUnlimited;
@@ -169,6 +172,7 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
             Log::Warning("The box {} has no row in the tables and is left out", box ? box->ID : 0);
             return true;
         }
+        box->ForgetRow();
         box->TotalLockTime = Clamped(box->TotalLockTime, 0, row->LockTime, row->LockTime);
         box->LockTime = Clamped(box->LockTime, 0, box->TotalLockTime, box->TotalLockTime);
         return false;

@@ -6,7 +6,8 @@
 
 // Mends a record that came from outside (a local file, the server, another player's keys), which may hold
 // anything: an entry that names what the tables lack, or that is null or doubled, is left out with a
-// warning, and a number that no screen could use is brought into range. A sound record is left as it is.
+// warning, a number that no screen could use is brought into range, and the rows and attributes that a
+// record keeps are looked up again. A sound record is otherwise left as it is.
 namespace spinwright {
 
 // Counts and amounts stay below this, so that adding to them cannot overflow.

@@ -153,6 +153,54 @@ TEST_F(RecordsTest, AnOfferKeepsItsKindOfRowInTheFile) {
         Stores().GetUserShopData().GetInfos()->InfosList.at(0)->propInfoBase));
 }
 
+// What the tables lack, doubles and nulls stay out, numbers come into range and copies of rows follow
+// the tables; what is sound comes through as it was.
+TEST_F(RecordsTest, RecordsFromFilesAreMendedAsTheyAreRead) {
+    SavedPlayer player;
+    player.profile.SetCurGold(-40);
+    player.AddSkin(5, 2);
+    for (const int id : {5, 999}) player.skins.InfosList.push_back(std::make_shared<UserGyroSkinInfo>(id));
+    player.skins.InfosList.push_back(nullptr);
+    player.AddGlue(1, 2);
+    player.glue.InfosList.front()->FixValue = 1'000'000;
+    player.AddGlue(2, 0);
+    player.AddGyro();
+    player.AddGyro().Complete = std::numeric_limits<float>::quiet_NaN();
+    player.AddBox(1, 0).TotalLockTime = 1e30f;
+    player.AddBox(2, 0).LockTime = -5;
+    player.Install(DataDir());
+    Start();
+    const auto design =
+        std::make_shared<GyroDesignBaseInfo>(*StaticDataRoot::Instance().GetGyroDesginData().GetInfoById(30));
+    design->GoldPrice = -900;
+    const auto offer = std::make_shared<UserShopInfo>();
+    offer->propInfoBase = design;
+    Stores().GetUserShopData().GetInfos()->InfosList = {offer, std::make_shared<UserShopInfo>()};
+    // The file keeps a box's row, which could say anything. This spoils the table's row of this run.
+    Stores().GetUserTreasureBoxData().GetInfos()->InfosList.at(0)->BaseInfo()->Golds.clear();
+    Stores().SaveAllData();
+
+    Start();
+    StaticDataRoot& tables = StaticDataRoot::Instance();
+    EXPECT_EQ(platform::ToJson(*Stores().GetUserGyroSkinData().GetInfos()),
+              R"({"InfosList":[{"ID":1,"Count":-1},{"ID":5,"Count":2}]})");
+    const auto& glue = Stores().GetUserGlueData().GetInfos()->InfosList;
+    ASSERT_EQ(glue.size(), 1u);
+    EXPECT_EQ(glue[0]->Count, 2);
+    EXPECT_EQ(glue[0]->FixValue, tables.GetGlueBaseData().GetInfoById(1)->FixValue);
+    EXPECT_EQ(Stores().GetUserGyroData().GetInfos()->InfosList.size(), 1u);
+    EXPECT_EQ(Stores().GetUserData().GetInfo()->CurGold(), 0);
+    const auto& boxes = Stores().GetUserTreasureBoxData().GetInfos()->InfosList;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0]->TotalLockTime, tables.GetTreasureBoxData().GetInfoById(1)->LockTime);
+    EXPECT_EQ(boxes[1]->LockTime, 0);
+    EXPECT_EQ(boxes[0]->BaseInfo()->Golds.size(), 2u);
+    const auto& offers = Stores().GetUserShopData().GetInfos()->InfosList;
+    ASSERT_EQ(offers.size(), 1u);
+    EXPECT_EQ(std::dynamic_pointer_cast<GyroDesignBaseInfo>(offers[0]->propInfoBase)->GoldPrice,
+              tables.GetGyroDesginData().GetInfoById(30)->GoldPrice);
+}
+
 TEST(Records, TheProfileTravelsWithPlainGoldAndNoMask) {
     UserInfo profile;
     profile.SetCurGold(500);

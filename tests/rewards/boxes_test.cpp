@@ -56,5 +56,58 @@ TEST_F(BoxesTest, TheShelfIgnoresTapsWhileInputIsOffOrAPanelCoversIt) {
     EXPECT_EQ(Boxes().size(), 2u);
 }
 
+// A box that names no row of the tables, or an empty one, came from a newer game or a damaged record. It
+// stays out of the held list, wherever it was read, and the shelf shows the others.
+class RowlessBoxesTest : public BoxesTest {
+protected:
+    static constexpr const char* kRowless = R"({"InfosList":[{"ID":99,"LockTime":5},{},)"
+                                            R"({"ID":3,"UnLock":true,"TotalLockTime":1e30,"LockTime":-7}]})";
+
+    // The player has been installed, and spoiled.
+    void ExpectTheGoodBoxesOnTheShelf() {
+        GameTest::Start();
+        HubPlayer::ReachHub(*game);
+        game->Wait(1.5f);
+        Picture("HubWithRowlessBoxes");
+        ASSERT_EQ(Boxes().size(), 2u);
+        EXPECT_EQ(Boxes()[0]->ID, 1);
+        EXPECT_EQ(Boxes()[1]->ID, 3);
+        EXPECT_TRUE(game->Sees("BoxShelf/BoxPos_1/BoxCommon"));
+        EXPECT_TRUE(game->Sees("BoxShelf/BoxPos_2/BoxEpic"));
+        EXPECT_TRUE(game->Find("BoxShelf/BoxPos_3").Children().empty());
+        game->Tap("BoxCommon");
+        game->Until("普通宝箱");
+        game->Tap("closeBtn");
+        game->Wait(1);
+        // The merge saved what it kept, and the next start finds the same.
+        GameTest::Start();
+        HubPlayer::ReachHub(*game);
+        EXPECT_EQ(Boxes().size(), 2u);
+    }
+};
+
+TEST_F(RowlessBoxesTest, FromTheServer) {
+    player.AddBox(1, *options.start_time);
+    player.InstallOnServer(DataDir());
+    auto server = ServerOf(DataDir());
+    auto boxes = platform::FromJson<UserTreasureBoxInfos>(kRowless);
+    boxes->InfosList.insert(boxes->InfosList.begin(), player.boxes.InfosList.front());
+    server.Set(SavedPlayer::kUid, "UserTreasureBoxInfo", platform::ToJson(*boxes));
+    ExpectTheGoodBoxesOnTheShelf();
+}
+
+TEST_F(RowlessBoxesTest, FromTheLocalFile) {
+    player.AddBox(1, *options.start_time);
+    player.boxes.InfosList.push_back(std::make_shared<UserTreasureBoxInfo>());
+    player.AddBox(3, 0).ID = 77;
+    player.AddBox(3, 0);
+    player.Install(DataDir());
+    ServerOf(DataDir()).Set(SavedPlayer::kUid, "UserTreasureBoxInfo", "");
+    ExpectTheGoodBoxesOnTheShelf();
+    Quit();
+    const auto uploaded = ServerOf(DataDir()).Get(SavedPlayer::kUid, "UserTreasureBoxInfo");
+    EXPECT_EQ(platform::FromJson<UserTreasureBoxInfos>(uploaded)->InfosList.size(), 2u);
+}
+
 }  // namespace
 }  // namespace spinwright

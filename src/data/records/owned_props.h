@@ -20,6 +20,8 @@ public:
     explicit UserGyroSkinInfo(const GyroSkinBaseInfo& row) : UserGyroSkinInfo(row.ID) {}
 
     const std::shared_ptr<GyroSkinBaseInfo>& BaseInfo() const;
+    // Drops the kept row, which a file from outside may have spoiled, so that the next use reads the table.
+    void ForgetRow() { baseInfo = nullptr; }
     void ListFields(platform::FieldList& fields) override;
 
     int Count = 0;
@@ -34,6 +36,7 @@ public:
     explicit UserGyroDesignInfo(const GyroDesignBaseInfo& row) : InfoBase(row.ID) {}
 
     const std::shared_ptr<GyroDesignBaseInfo>& BaseInfo() const;
+    void ForgetRow() { baseInfo = nullptr; }
     void ListFields(platform::FieldList& fields) override;
 
     int Level = 0;
@@ -69,6 +72,7 @@ public:
     explicit UserTreasureBoxInfo(const TreasureBoxBaseInfo& row);
 
     const std::shared_ptr<TreasureBoxBaseInfo>& BaseInfo() const;
+    void ForgetRow() { baseInfo = nullptr; }
     void ListFields(platform::FieldList& fields) override;
 
     bool UnLock = false;

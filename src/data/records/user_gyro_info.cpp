@@ -33,6 +33,12 @@ const GyroAttribute& UserGyroComInfo::GetBaseAttribute() const {
     return *baseAttribute;
 }
 
+void UserGyroComInfo::ForgetCaches() {
+    baseAttribute = nullptr;
+    if (SkinBaseInfo) SkinBaseInfo->ForgetRow();
+    if (DesignBaseInfo) DesignBaseInfo->ForgetRow();
+}
+
 void UserGyroComInfo::ListFields(platform::FieldList& fields) {
     fields.Add("comJson", comJson);
     fields.Add("SkinBaseInfo", SkinBaseInfo);
@@ -64,6 +70,11 @@ GyroAttribute UserGyroInfo::GetAppendAttribute() const {
 bool UserGyroInfo::IsSound() const {
     return IsScore(Complete) && durability >= 0 && durability <= kFullDurability &&
            std::ranges::all_of(Parts(), IsSoundPart);
+}
+
+void UserGyroInfo::ForgetCaches() {
+    gyroAttribute = nullptr;
+    for (UserGyroComInfo* part : Parts()) part->ForgetCaches();
 }
 
 void UserGyroInfo::PrintGyroInfo() const {

@@ -13,6 +13,8 @@ public:
     // The skin's attributes plus the design's, worked out once and then kept, in the local file too.
     // Throws when the part has no skin or design that the tables know.
     const GyroAttribute& GetBaseAttribute() const;
+    // Drops what was worked out or looked up, which a file from outside may have spoiled.
+    void ForgetCaches();
     void ListFields(platform::FieldList& fields) override;
 
     // The text of a PartProfile.
@@ -54,6 +56,7 @@ public:
     // Whether the gyro can be built and fought with: its profiles can be read, its numbers are in range
     // and the tables know its skins and designs. Ask this of every gyro that comes from outside.
     bool IsSound() const;
+    void ForgetCaches();
 
     void PrintGyroInfo() const;
     void ListFields(platform::FieldList& fields) override;

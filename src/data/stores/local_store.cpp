@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "data/records/progress.h"
-#include "data/records/user_gyro_info.h"
-#include "data/records/user_info.h"
-#include "data/tables/static_data_root.h"
+#include "data/stores/sound_records.h"
 #include "engine/core/game_time.h"
 #include "engine/engine.h"
 #include "framework/dialogs/dialog_control.h"
@@ -42,29 +39,6 @@ void RenameAside(const std::string& file) {
 
 namespace {
 
-// An owned skin or design whose row these tables lack (one that a newer game put on the server, say)
-// would break every screen that shows it, so it is left out of the held list.
-template <class List, class Table>
-void DropRowless(List& list, const Table& table) {
-    std::erase_if(list.InfosList, [&](const auto& entry) {
-        if (entry && table.HasRow(entry->ID)) return false;
-        Log::Warning("{} {} has no row in the tables and is left out", TypeName(typeid(List)),
-                     entry ? entry->ID : 0);
-        return true;
-    });
-}
-
-template <class T>
-void DropRowless(T&) {}
-
-void DropRowless(UserGyroSkinAllInfos& list) {
-    DropRowless(list, StaticDataRoot::Instance().GetGyroSkinData());
-}
-
-void DropRowless(UserGyroDesignAllInfos& list) {
-    DropRowless(list, StaticDataRoot::Instance().GetGyroDesginData());
-}
-
 // A full disk fails every store of a save at once, and the saves of the next few frames too, so the
 // player is told at most once in this many seconds.
 constexpr double kSecondsBetweenSaveNotices = 5;
@@ -92,7 +66,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     if (held_) return held_;
     try {
         held_ = ReadInfos();
-        if (held_) DropRowless(*held_);
+        if (held_) MakeSound(*held_);
     } catch (const std::runtime_error&) {
         // The loader has logged why.
     }
@@ -131,7 +105,7 @@ void LocalStore<T>::UpdateInfos(std::shared_ptr<T> record) {
     // Reading first gets an unreadable file out of the way of the next save.
     GetInfo();
     held_ = std::move(record);
-    if (held_) DropRowless(*held_);
+    if (held_) MakeSound(*held_);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "data/sync/user_gyro_info_server.h"
 
 #include <map>
+#include <set>
 
 #include "data/client/server_data_manager.h"
 #include "data/stores/user_data_root.h"
@@ -11,6 +12,8 @@ namespace {
 // Gyros are fetched this many at a time, until only a few are left.
 constexpr std::size_t kBatchSize = 4;
 constexpr std::size_t kFewestToBatch = 6;
+// Far more than anyone carves. A longer list is damage, and fetching it all would hold the login for minutes.
+constexpr std::size_t kMostGyros = 1000;
 
 UserGyroData& Store() {
     return UserDataRoot::Instance().GetUserGyroData();
@@ -71,8 +74,18 @@ Task UserGyroInfoServer::SaveArrayInfo(bool is_clear) {
 
 void UserGyroInfoServer::UpdateData(const platform::Json& value) {
     const auto list = ReadReceived<ListInfos>(value);
-    if (list && list->Count > 0)
-        StartTask(LoadArrayInfo(std::make_shared<Download>(Download{list->ItemIdList})));
+    if (!list || list->Count <= 0) return;
+    std::vector<int> ids;
+    std::set<int> seen;
+    for (const int id : list->ItemIdList) {
+        if (id != UserInfo::kNoGyro && seen.insert(id).second) ids.push_back(id);
+    }
+    if (ids.size() > kMostGyros) {
+        Log::Warning("The server's list names {} gyros, of which the first {} are fetched", ids.size(),
+                     kMostGyros);
+        ids.resize(kMostGyros);
+    }
+    if (!ids.empty()) StartTask(LoadArrayInfo(std::make_shared<Download>(Download{std::move(ids)})));
 }
 
 Task UserGyroInfoServer::LoadArrayInfo(std::shared_ptr<Download> download) {

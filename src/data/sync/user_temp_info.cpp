@@ -1,6 +1,7 @@
 #include "data/sync/user_temp_info.h"
 
 #include "data/client/server_data_manager.h"
+#include "data/stores/sound_records.h"
 #include "data/sync/received.h"
 #include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
@@ -17,10 +18,12 @@ Task RunInTurn([[maybe_unused]] std::shared_ptr<UserTempInfo> player, std::vecto
     if (callback) callback();
 }
 
+// Kept in range, so that the screens can add them up.
 std::optional<TempBattleInfo> ReadFigures(const Json& info) {
     const auto score = info["score"].AsInt(), win = info["win"].AsInt(), lose = info["lose"].AsInt();
     if (!score || !win || !lose) return std::nullopt;
-    return TempBattleInfo{*score, *win, *lose};
+    const auto count = [](int value) { return std::clamp(value, 0, kMostOfAnything); };
+    return TempBattleInfo{std::clamp(*score, -kMostOfAnything, kMostOfAnything), count(*win), count(*lose)};
 }
 
 }  // namespace
@@ -98,7 +101,10 @@ Task UserTempInfo::FetchBattleInfo() {
 }
 
 void UserTempInfo::UpdateUserInfo(const Json& value) {
-    if (auto profile = ReadReceived<UserInfo>(value)) BaseInfo = std::move(profile);
+    if (auto profile = ReadReceived<UserInfo>(value)) {
+        MakeSound(*profile);
+        BaseInfo = std::move(profile);
+    }
 }
 
 void UserTempInfo::UpdateUserCurrentMaxScore(const Json& value) {
@@ -122,6 +128,7 @@ void UserTempInfo::UpdateBattleInfo(const Json& info) {
 
 void UserTempInfo::UpdateBattleRecordInfo(const Json& value) {
     const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
+    if (records) MakeSound(*records);
     if (records) BattleRecordInfo = records;
     are_battle_records_known = value.IsNull() || records;
 }

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "data/records/progress.h"
+#include "data/records/user_gyro_info.h"
+#include "data/records/user_info.h"
+
+// Mends a record that came from outside (a local file, the server, another player's keys), which may hold
+// anything: an entry that names what the tables lack, or that is null or doubled, is left out with a
+// warning, a number that no screen could use is brought into range, and the rows and attributes that a
+// record keeps are looked up again. A sound record is otherwise left as it is.
+namespace spinwright {
+
+// Counts and amounts stay below this, so that adding to them cannot overflow.
+inline constexpr int kMostOfAnything = 999'999'999;
+
+void MakeSound(UserInfo& profile);
+void MakeSound(UserSignInInfo& calendar);
+void MakeSound(UserDefineInfo&);
+void MakeSound(UserGyroAllInfos& gyros);
+void MakeSound(UserGyroDesignAllInfos& designs);
+void MakeSound(UserGyroSkinAllInfos& skins);
+void MakeSound(UserGlueAllInfos& glue);
+void MakeSound(UserTreasureBoxInfos& boxes);
+void MakeSound(UserShopAllInfos& shop);
+void MakeSound(UserBattleRecordAllInfos& battles);
+
+}  // namespace spinwright

@@ -145,17 +145,20 @@ Task ServerDataManager::Send(Request request) {
         transfer = Instance().transfer_token_;
     }
     const WebRequest exchange = Start(url, request.subject, request.writes);
-    // It stays unsent until the server takes it, or a later upload of its subject takes its place. A
-    // blanked key belongs to a deletion, which the player may try again, and a merge is done again at the
-    // next login.
+    // It stays unsent until the server answers it, or a later upload of its subject takes its place, as a
+    // blanked key does. A blanking is not kept itself, since most belong to a deletion, which the player
+    // may try again; nor is a merge's upload, since the next login does the merge again.
     std::optional<Unsent::Watch> watch;
-    if (request.kind == Kind::Upload && !request.content.empty() && !Instance().is_held_) {
+    if (request.kind == Kind::Upload) {
         const std::shared_ptr<Unsent>& unsent = UnsentUploads();
-        const std::uint64_t number = ++unsent->uploads;
-        Request copy = request;
-        copy.callback = {};
-        unsent->by_subject.insert_or_assign(request.subject, Unsent::Upload{number, false, std::move(copy)});
-        watch.emplace(unsent, request.subject, number);
+        unsent->by_subject.erase(request.subject);
+        if (!request.content.empty() && !Instance().is_held_) {
+            const std::uint64_t number = ++unsent->uploads;
+            Request copy = request;
+            copy.callback = {};
+            unsent->by_subject.emplace(request.subject, Unsent::Upload{number, false, std::move(copy)});
+            watch.emplace(unsent, request.subject, number);
+        }
     }
     const Task answered = exchange.Wait();
     co_await answered;

@@ -52,21 +52,22 @@ struct ServerDataManager::Unsent {
         Watch(const Watch&) = delete;
         Watch& operator=(const Watch&) = delete;
         ~Watch() {
-            const auto unsent = unsent_.lock();
-            if (!unsent) return;
-            if (const auto kept = unsent->by_subject.find(subject_);
-                kept != unsent->by_subject.end() && kept->second.number == number_)
-                kept->second.is_left = true;
+            if (Upload* upload = Mine()) upload->is_left = true;
         }
         void Taken() const {
-            const auto unsent = unsent_.lock();
-            if (!unsent) return;
-            if (const auto kept = unsent->by_subject.find(subject_);
-                kept != unsent->by_subject.end() && kept->second.number == number_)
-                unsent->by_subject.erase(kept);
+            if (Mine()) unsent_.lock()->by_subject.erase(subject_);
         }
 
     private:
+        // Null once a later upload of the subject has taken its place, or the run has ended.
+        Upload* Mine() const {
+            const auto unsent = unsent_.lock();
+            if (!unsent) return nullptr;
+            const auto kept = unsent->by_subject.find(subject_);
+            return kept != unsent->by_subject.end() && kept->second.number == number_ ? &kept->second
+                                                                                      : nullptr;
+        }
+
         std::weak_ptr<Unsent> unsent_;
         std::string subject_;
         std::uint64_t number_;

@@ -4,6 +4,7 @@
 #include "rewards/settlement/accounting_view.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
+#include "support/full_disk.h"
 #include "support/hub_player.h"
 #include "support/unwritable_saves.h"
 
@@ -125,6 +126,49 @@ TEST_F(SettlementTest, WhatASettlementCouldNotSaveIsUploadedAndComesBackWithTheN
     EXPECT_EQ(held[0]->ID, boxes->InfosList[0]->ID);
     EXPECT_EQ(held[0]->GetBoxDate, boxes->InfosList[0]->GetBoxDate);
     EXPECT_EQ(stores()->GetUserGyroData().GetInfos()->Find(worn->ID)->Durability(), worn->Durability());
+}
+
+// With the local server, a full disk keeps the records from its database too. Once the disk has room,
+// the next upload that the server takes brings the rest with it, so that the next login takes them back.
+TEST_F(SettlementTest, WhatASettlementOnAFullDiskShowedComesBackOnceTheDiskHasRoom) {
+    FullDisk disk(options.game.device.data_dir);
+    if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here";
+    constexpr int gold = 500;
+    player.profile.SetCurGold(gold);
+    Enter();
+    disk.Fill();
+    if (!BattlePlayer::Play(*game)) {
+        game->Tap("LookAdBtn");
+        game->Tap("AdRewardBtn");
+        game->UntilGone("LookAdBtn");
+    }
+    game->Until("存档失败，请检查存储空间");
+    const int shown_gold = LocalProfile().CurGold();
+    const auto shown_box = UserDataRoot::Instance().GetUserTreasureBoxData().GetInfos()->InfosList.at(0);
+    const int worn_id = LocalProfile().GyroMain;
+    const int worn = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(worn_id)->Durability();
+    EXPECT_GT(shown_gold, gold);
+    EXPECT_THAT(OnServer<UserTreasureBoxInfos>("UserTreasureBoxInfo")->InfosList, testing::IsEmpty());
+
+    // The disk is freed, and the player only changes a stand, which uploads the profile alone.
+    disk.Free();
+    game->Tap("AccountingView/ReturnBtn");
+    game->Until("ReadyPlayView");
+    HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+    HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+    game->Until("ShowBattleGyroView");
+    BattlePlayer::PutOnStand(*game, "vice_2", 4);
+    game->Wait(1);
+
+    Start();
+    HubPlayer::ReachHub(*game);
+    UserDataRoot& stores = UserDataRoot::Instance();
+    EXPECT_EQ(LocalProfile().CurGold(), shown_gold);
+    const auto& boxes = stores.GetUserTreasureBoxData().GetInfos()->InfosList;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->GetBoxDate, shown_box->GetBoxDate);
+    EXPECT_EQ(stores.GetUserGyroData().GetInfos()->Find(worn_id)->Durability(), worn);
+    EXPECT_EQ(LocalProfile().GyroVice_2, 4);
 }
 
 TEST_F(SettlementTest, WhatCouldNotBeReadIsLeftAlone) {

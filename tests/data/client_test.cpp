@@ -60,6 +60,29 @@ TEST_F(ClientTest, AFailureIsShownOnlyInsideAWindow) {
     EXPECT_FALSE(is_called);
 }
 
+// An upload that got no answer goes again after the next one that the server takes, unless a later upload
+// of its key, a blanking too, has taken its place.
+TEST_F(ClientTest, AnUnansweredUploadGoesAgainAfterTheNextOneThatIsTaken) {
+    Start();
+    const auto on_server = [&](const std::string& key) { return ServerOf(DataDir()).Get("u", key); };
+    {
+        FaultyProxy proxy;
+        proxy.Spoil("type=set", Fault::Fail);
+        Run(Client::SaveDataToServer("u", "Kept", R"({"a":1})"));
+        Run(Client::SaveDataToServer("u", "Blanked", R"({"b":1})"));
+        proxy.Heal();
+        Run(Client::SaveDataToServer("u", "Blanked", ""));
+        Run(Client::SaveDataToServer("u", "Taken", R"({"c":1})"));
+        game->Wait(1);
+        EXPECT_EQ(proxy.Count("key=Kept&"), 2);
+        EXPECT_EQ(proxy.Count("key=Blanked&"), 2);
+    }
+    EXPECT_EQ(on_server("Kept"), R"({"a":1})");
+    EXPECT_EQ(on_server("Blanked"), "");
+    EXPECT_EQ(on_server("Taken"), R"({"c":1})");
+    game->TakeFaults();
+}
+
 TEST_F(ClientTest, AMoveOfAPlayerIsReportedByItsResult) {
     Start();
     std::string reply;

@@ -82,6 +82,23 @@ TEST_F(LoginTest, AReinstallGetsEverythingBack) {
     ExpectToHold(player);
 }
 
+// Only a marker that is not there, or blanked by a deletion, makes a new player: after a reinstall, a
+// spoiled one would have the fresh local records overwrite every key.
+TEST_F(LoginTest, AReinstallWithASpoiledMarkerStillGetsEverythingBack) {
+    const SavedPlayer player = Veteran(3);
+    for (const char* marker : {R"({"UID":""})", R"({"UID":[1]})", "{}", "[]", "7", R"("x")"}) {
+        SCOPED_TRACE(marker);
+        std::filesystem::remove_all(DataDir());
+        player.InstallOnServer(DataDir());
+        ServerOf(DataDir()).Set(SavedPlayer::kUid, "Data", marker);
+        Start();
+        ASSERT_TRUE(LogIn());
+        ExpectToHold(player);
+        EXPECT_EQ(OnServer("UserGyroInfo_1"), ToJson(*player.gyros.Find(1)));
+        Quit();
+    }
+}
+
 TEST_F(LoginTest, AFailedMergeLosesNothingOnEitherSide) {
     const SavedPlayer player = Veteran(8);
     player.InstallOnServer(DataDir());

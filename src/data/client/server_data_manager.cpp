@@ -78,7 +78,14 @@ void ServerDataManager::AsynUserDataFromServer(Action on_failure) {
 }
 
 void ServerDataManager::UpdateData(const platform::Json& marker) {
-    if (!marker["UID"].AsText().empty()) return LoadAllData();
+    // Only a marker that is not there, or blanked as a deletion leaves it, makes a new player. One that is
+    // there but spoiled would otherwise have the local records, which are fresh after a reinstall,
+    // overwrite every key of the player.
+    if (!marker.IsNull() && !(marker.IsText() && marker.AsText().empty())) {
+        if (marker["UID"].AsText().empty())
+            Log::Warning("The server's marker {} is not sound", marker.Dump());
+        return LoadAllData();
+    }
 
     const std::string uid = UID();
     if (uid.empty() || uid == "null") {

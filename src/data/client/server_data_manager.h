@@ -87,6 +87,13 @@ private:
     struct Request;
 
     static Task Send(Request request);
+    // The uploads that the server has not yet taken, by subject, without their callbacks. A server that could
+    // not keep a record (a full disk under its database) would otherwise give the next login an older copy
+    // than the files, once they can be saved again; so whatever a failure or a closed connection left unsent
+    // goes again after the next upload that the server takes.
+    struct Unsent;
+    static const std::shared_ptr<Unsent>& UnsentUploads();
+    static void SendUnsentAgain();
     static Task ReConnectNetwork(Action callback);
     void OnFrame() override;
     void UpdateData(const platform::Json& marker);

@@ -7,6 +7,7 @@
 #include "data/client/server_data_manager.h"
 #include "data/sync/received.h"
 #include "engine/tasks/web_request.h"
+#include "framework/core/wait_time_manager.h"
 #include "framework/dialogs/dialog_control.h"
 #include "platform/device.h"
 
@@ -31,6 +32,49 @@ struct ServerDataManager::Request {
     std::string tag = "Get数据";
     std::string name;
     std::string content;
+};
+
+// The uploads that the server has not taken yet, by subject.
+struct ServerDataManager::Unsent {
+    struct Upload {
+        // So that an earlier upload that the server takes leaves a later one kept.
+        std::uint64_t number;
+        // Whether its request has failed, or been dropped, without an answer.
+        bool is_left = false;
+        Request request;
+    };
+
+    // Marks the upload left when its task ends, unless the server has answered it.
+    class Watch {
+    public:
+        Watch(std::weak_ptr<Unsent> unsent, std::string subject, std::uint64_t number)
+            : unsent_(std::move(unsent)), subject_(std::move(subject)), number_(number) {}
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+        ~Watch() {
+            if (Upload* upload = Mine()) upload->is_left = true;
+        }
+        void Taken() const {
+            if (Mine()) unsent_.lock()->by_subject.erase(subject_);
+        }
+
+    private:
+        // Null once a later upload of the subject has taken its place, or the run has ended.
+        Upload* Mine() const {
+            const auto unsent = unsent_.lock();
+            if (!unsent) return nullptr;
+            const auto kept = unsent->by_subject.find(subject_);
+            return kept != unsent->by_subject.end() && kept->second.number == number_ ? &kept->second
+                                                                                      : nullptr;
+        }
+
+        std::weak_ptr<Unsent> unsent_;
+        std::string subject_;
+        std::uint64_t number_;
+    };
+
+    std::uint64_t uploads = 0;
+    std::map<std::string, Upload> by_subject;
 };
 
 namespace {
@@ -102,6 +146,21 @@ Task ServerDataManager::Send(Request request) {
         transfer = Instance().transfer_token_;
     }
     const WebRequest exchange = Start(url, request.subject, request.writes);
+    // It stays unsent until the server answers it, or a later upload of its subject takes its place, as a
+    // blanked key does. A blanking is not kept itself, since most belong to a deletion, which the player
+    // may try again; nor is a merge's upload, since the next login does the merge again.
+    std::optional<Unsent::Watch> watch;
+    if (request.kind == Kind::Upload) {
+        const std::shared_ptr<Unsent>& unsent = UnsentUploads();
+        unsent->by_subject.erase(request.subject);
+        if (!request.content.empty() && !Instance().is_held_) {
+            const std::uint64_t number = ++unsent->uploads;
+            Request copy = request;
+            copy.callback = {};
+            unsent->by_subject.emplace(request.subject, Unsent::Upload{number, false, std::move(copy)});
+            watch.emplace(unsent, request.subject, number);
+        }
+    }
     const Task answered = exchange.Wait();
     co_await answered;
 
@@ -114,12 +173,13 @@ Task ServerDataManager::Send(Request request) {
         client.ErrorResponse(kConnectionError);
         co_return;
     }
+    bool is_accepted = false;
     try {
         if (request.kind == Kind::UidChange) {
             ShowUidChange(response.body);
             co_return;
         }
-        client.SignMessage(
+        is_accepted = client.SignMessage(
             request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
             request.callback, request.payload_key);
     } catch (const platform::FormatError& error) {
@@ -130,8 +190,32 @@ Task ServerDataManager::Send(Request request) {
     }
     if (request.kind == Kind::Upload) {
         PrintInfo(request.tag, request.name, request.content, response.body);
+        // A rejection would come again.
+        if (watch) watch->Taken();
+        if (is_accepted && !client.is_held_) SendUnsentAgain();
     } else {
         PrintInfo(request.tag, request.name, response.body, "");
+    }
+}
+
+const std::shared_ptr<ServerDataManager::Unsent>& ServerDataManager::UnsentUploads() {
+    // Held apart, so that a task that outlives the run finds it gone.
+    std::shared_ptr<Unsent>& unsent = PerRun<std::shared_ptr<Unsent>>();
+    if (!unsent) unsent = std::make_shared<Unsent>();
+    return unsent;
+}
+
+void ServerDataManager::SendUnsentAgain() {
+    // Those still on their way may yet be taken.
+    std::vector<Request> again;
+    std::erase_if(UnsentUploads()->by_subject, [&](auto& kept) {
+        if (!kept.second.is_left) return false;
+        again.push_back(std::move(kept.second.request));
+        return true;
+    });
+    for (Request& request : again) {
+        Log::Info("{} is uploaded again", request.subject);
+        WaitTimeManager::StartCoroutine(Send(std::move(request)));
     }
 }
 

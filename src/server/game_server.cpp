@@ -29,10 +29,8 @@ constexpr rlim_t kMostConnections = 2000, kFewestConnections = 16;
 // client's sockets.
 constexpr rlim_t kOwnFiles = 256;
 
-struct ConnectionLimits {
-    unsigned in_all = 0;
-    unsigned per_address = 0;
-};
+// A share of all the connections is kept free: those cut for a newcomer stay open until the next turn.
+constexpr unsigned kCutShare = 16;
 
 // The soft limit of open files is often 1024, below the hard one, so it is raised first. Past the
 // limit, every connection would be refused, whatever its address.
@@ -94,7 +92,8 @@ void NoteAnswered(void* watch, MHD_Connection* connection, void**, MHD_RequestTe
 
 GameServer::GameServer(const ServerOptions& options)
     : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix),
-      watch_(std::chrono::seconds(options.request_seconds)) {
+      limits_(Limits()),
+      watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare) {
     const auto port = static_cast<std::uint16_t>(options.port);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port != options.port || inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1)
@@ -109,12 +108,11 @@ GameServer::GameServer(const ServerOptions& options)
         self.watch_.Answering(connection);
         return Respond(self.scripts_, connection, path, method);
     };
-    const ConnectionLimits limits = Limits();
     // Polled by the server's own thread, which looks after the deadlines between the library's turns.
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
                                &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT,
-                               limits.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.per_address,
+                               limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
                                MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
                                MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_END);
     if (!daemon_) {

@@ -60,6 +60,12 @@ public:
         if (count < 0) return std::nullopt;
         return reply;
     }
+    // The first bytes of an answer, which the connection then keeps; nothing after ten seconds' silence.
+    std::string FirstBytes() const {
+        char buffer[4096];
+        const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
+        return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : "silence";
+    }
 
 private:
     int socket_;
@@ -107,6 +113,36 @@ TEST(Crowd, OneAddressHoldingManyConnectionsLeavesTheServerToOthers) {
     // Each was taken and held until its deadline, not longer, though it never kept quiet.
     for (const Clock::duration& time : held) EXPECT_GE(time, seconds(kDeadline));
     EXPECT_THAT(AskTheTime(kCrowd, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
+    // Each within its own limit, and all of them more than the server holds.
+    constexpr int kAddresses = 16, kEach = 128;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < kAddresses * kEach + 100) GTEST_SKIP() << "Too few files may be open for the crowd";
+
+    const platform::TemporaryFolder folder;
+    // Far beyond the test, so that no deadline clears the crowd away.
+    const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    const Connection player(kOther, server.Port());
+    player.Send(fmt::format("{}\r\n", kTimeRequest));
+    ASSERT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+
+    std::vector<Connection> crowd;
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port());
+    }
+    // A newcomer is taken at once, and the player's connection, though older than the crowd, is kept.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+        player.Send(fmt::format("{}\r\n", kTimeRequest));
+        EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+    }
+    EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
 TEST(Crowd, AClientThatHasEndedItsSideIsLetGoAtOnce) {

@@ -17,14 +17,19 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A value travels in the URL, where each of its bytes may take three.
-constexpr std::size_t kConnectionMemory = 8 * Scripts::kLongestValue;
+// A value travels in the URL, where each of its bytes may take three; the rest of the request and the
+// answer's headers fit in what is left. The library clears the whole of it after every answer, so a
+// connection that has been answered once holds all of it for as long as it stays.
+constexpr std::size_t kConnectionMemory = 4 * Scripts::kLongestValue;
+// All the connections together hold no more, which a crowd from many addresses would otherwise take
+// from the game it runs in.
+constexpr std::size_t kAllConnectionsMemory = 128 << 20;
 constexpr unsigned kIdleSeconds = 60;
 constexpr milliseconds kSweepPeriod{1000};
 
 // Enough for a few players behind one address, each of whom sends a burst of requests at login.
 constexpr unsigned kConnectionsPerAddress = 128;
-constexpr rlim_t kMostConnections = 2000, kFewestConnections = 16;
+constexpr rlim_t kMostConnections = kAllConnectionsMemory / kConnectionMemory, kFewestConnections = 16;
 // What the process keeps open besides the connections: the database, the game's own files and its
 // client's sockets.
 constexpr rlim_t kOwnFiles = 256;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -143,6 +144,38 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
         EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
     }
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
+}
+
+// The memory that a process holds, in bytes.
+std::size_t MemoryOf(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
+    constexpr int kAddresses = 16, kEach = 128;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < kAddresses * kEach + 100) GTEST_SKIP() << "Too few files may be open for the crowd";
+
+    const platform::TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    const std::size_t before = MemoryOf(server.Process());
+    // Each asks the time once, reads the answer and keeps the connection.
+    std::vector<Connection> crowd;
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        for (int i = 0; i < kEach; ++i)
+            crowd.emplace_back(from.c_str(), server.Port()).Send(fmt::format("{}\r\n", kTimeRequest));
+    }
+    for (const Connection& connection : crowd) connection.FirstBytes();
+    EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(MemoryOf(server.Process()) - before, std::size_t{256} << 20);
 }
 
 TEST(Crowd, AClientThatHasEndedItsSideIsLetGoAtOnce) {

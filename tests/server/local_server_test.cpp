@@ -29,6 +29,8 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         [](const auto& file) { server::Sqlite(file).Run("CREATE TABLE notes (text TEXT)"); },
         [](const auto& file) { std::filesystem::create_directory(file); },
         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+        [](const auto& file) { std::filesystem::create_symlink("/nowhere/server.db", file); },
     };
     for (int number = 0; const auto& damage : damages) {
         SCOPED_TRACE(++number);
@@ -36,6 +38,7 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         std::filesystem::remove(Database());
         damage(Database());
         const auto type = std::filesystem::status(Database()).type();
+        const auto link = std::filesystem::symlink_status(Database()).type();
         const auto bytes = type == std::filesystem::file_type::regular ? platform::ReadFile(Database()) : "";
 
         Start();
@@ -46,6 +49,7 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         EXPECT_EQ(OnServer("UserGlueInfo"), ToJson(player.glue));
         const std::filesystem::path aside = Database().string() + ".unreadable";
         EXPECT_EQ(std::filesystem::status(aside).type(), type);
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), link);
         if (type == std::filesystem::file_type::regular) {
             EXPECT_EQ(platform::ReadFile(aside), bytes);
         }

@@ -50,6 +50,13 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     // Opening a FIFO would wait for a writer for ever.
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
         throw DamagedDatabase(file, "it is not a regular file");
+    // The library would fail on them only once it writes, and every upload would then be lost.
+    for (const char* journal : Sqlite::kJournals) {
+        const auto journal_type = std::filesystem::status(file.string() + journal, unknown).type();
+        if (journal_type != std::filesystem::file_type::not_found &&
+            journal_type != std::filesystem::file_type::regular)
+            throw DamagedDatabase(file, fmt::format("its {} is not a regular file", journal));
+    }
 
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);

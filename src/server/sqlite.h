@@ -25,6 +25,9 @@ class Sqlite {
 public:
     using Argument = std::variant<int, std::string>;
 
+    // The endings of the files that the library keeps beside the database.
+    static constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
+
     struct Row {
         int Int(std::size_t column) const { return std::stoi(columns.at(column)); }
         const std::string& Text(std::size_t column) const { return columns.at(column); }

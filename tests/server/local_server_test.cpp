@@ -3,6 +3,7 @@
 #include "data/data_test.h"
 #include "platform/files.h"
 #include "platform/startup_error.h"
+#include "server/player_database.h"
 #include "server/sqlite.h"
 
 namespace spinwright {
@@ -31,6 +32,15 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
         [](const auto& file) { std::filesystem::create_symlink("/nowhere/server.db", file); },
+        // A sound database, whose journals are odd.
+        [](const auto& file) {
+            server::PlayerDatabase{file};
+            ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0);
+        },
+        [](const auto& file) {
+            server::PlayerDatabase{file};
+            std::filesystem::create_directory(file.string() + "-shm");
+        },
     };
     for (int number = 0; const auto& damage : damages) {
         SCOPED_TRACE(++number);

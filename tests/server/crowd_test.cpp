@@ -1,16 +1,12 @@
-#include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <poll.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
-#include <optional>
 #include <thread>
 
 #include "platform/temporary_folder.h"
+#include "support/connection.h"
 #include "support/server_process.h"
 
 namespace spinwright {
@@ -19,74 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::seconds;
 
-// Both are loopback addresses, which the server tells apart.
-constexpr const char* kCrowd = "127.0.0.1";
-constexpr const char* kOther = "127.0.0.2";
-
-// A connection from one address to the server, closed when it goes.
-class Connection {
-public:
-    Connection(const char* from, int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_in source{.sin_family = AF_INET};
-        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-        inet_pton(AF_INET, from, &source.sin_addr);
-        inet_pton(AF_INET, kCrowd, &server.sin_addr);
-        const timeval patience{.tv_sec = 10};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-            connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0)
-            throw std::runtime_error(fmt::format("no connection from {}: {}", from, std::strerror(errno)));
-    }
-    ~Connection() { close(socket_); }
-    Connection(Connection&& other) noexcept : socket_(std::exchange(other.socket_, -1)) {}
-    Connection& operator=(Connection&&) = delete;
-
-    bool Send(std::string_view bytes) const {
-        return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
-    }
-    // Whether the server has closed its side; the crowd sends nothing that the server would answer.
-    bool IsCut() const {
-        pollfd check{socket_, POLLIN, 0};
-        char byte = 0;
-        return poll(&check, 1, 0) == 1 && recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
-    }
-    void EndSending() const { shutdown(socket_, SHUT_WR); }
-    // All that the server sends until it closes; nothing when it keeps silent for ten seconds first.
-    std::optional<std::string> Reply() const {
-        std::string reply;
-        char buffer[4096];
-        ssize_t count = 0;
-        while ((count = recv(socket_, buffer, sizeof buffer, 0)) > 0)
-            reply.append(buffer, static_cast<std::size_t>(count));
-        if (count < 0) return std::nullopt;
-        return reply;
-    }
-    // The first bytes of an answer, which the connection then keeps; nothing after ten seconds' silence.
-    std::string FirstBytes() const {
-        char buffer[4096];
-        const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
-        return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : "silence";
-    }
-
-private:
-    int socket_;
-};
-
-constexpr std::string_view kTimeRequest = "GET /qz/getTime.php HTTP/1.1\r\nHost: server\r\n";
-
-std::string AskTheTime(const char* from, int port) {
-    const Connection asking(from, port);
-    asking.Send(fmt::format("{}Connection: close\r\n\r\n", kTimeRequest));
-    return asking.Reply().value_or("silence");
-}
-
 TEST(Crowd, OneAddressHoldingManyConnectionsLeavesTheServerToOthers) {
     constexpr int kIdle = 1500, kTricklers = 20, kDeadline = 2;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < kIdle + kTricklers + 100) GTEST_SKIP() << "Too few files may be open for the crowd";
+    if (!MayOpen(kIdle + kTricklers + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
 
     const platform::TemporaryFolder folder;
     const ServerProcess server(folder.Path(), {"--request-seconds", std::to_string(kDeadline)});
@@ -119,11 +50,7 @@ TEST(Crowd, OneAddressHoldingManyConnectionsLeavesTheServerToOthers) {
 TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     // Each within its own limit, and all of them more than the server holds.
     constexpr int kAddresses = 16, kEach = 128;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < kAddresses * kEach + 100) GTEST_SKIP() << "Too few files may be open for the crowd";
+    if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
 
     const platform::TemporaryFolder folder;
     // Far beyond the test, so that no deadline clears the crowd away.
@@ -157,11 +84,7 @@ std::size_t MemoryOf(pid_t process) {
 
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     constexpr int kAddresses = 16, kEach = 128;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < kAddresses * kEach + 100) GTEST_SKIP() << "Too few files may be open for the crowd";
+    if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
 
     const platform::TemporaryFolder folder;
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});

@@ -5,6 +5,7 @@
 #include "platform/startup_error.h"
 #include "server/player_database.h"
 #include "server/sqlite.h"
+#include "support/connection.h"
 
 namespace spinwright {
 namespace {
@@ -66,6 +67,22 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         Quit();
         std::filesystem::remove_all(aside);
     }
+}
+
+TEST_F(LocalServerTest, TheGameLogsInWhileACrowdFromManyAddressesFillsItsServer) {
+    constexpr int kAddresses = 8, kEach = 128;
+    if (!MayOpen(kAddresses * kEach + 300)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    SavedPlayer player;
+    player.profile.SetCurGold(4321);
+    player.Install(DataDir());
+    Start();
+    std::vector<Connection> crowd;
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), platform::Settings().server_port);
+    }
+    ASSERT_TRUE(LogIn());
+    EXPECT_THAT(OnServer("UserInfo"), HasSubstr(R"("Gold":4321)"));
 }
 
 TEST_F(LocalServerTest, ADatabaseThatAnotherProgramHoldsIsLeftAlone) {

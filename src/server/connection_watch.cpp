@@ -1,10 +1,13 @@
 #include "server/connection_watch.h"
 
 #include <microhttpd.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace spinwright::server {
@@ -14,14 +17,31 @@ int SocketOf(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
+std::uint32_t AddressOf(MHD_Connection* connection) {
+    const sockaddr* client =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (!client || client->sa_family != AF_INET) return 0;
+    return reinterpret_cast<const sockaddr_in*>(client)->sin_addr.s_addr;
+}
+
 }  // namespace
 
 void ConnectionWatch::Started(MHD_Connection* connection) {
-    watched_[SocketOf(connection)] = {connection, Clock::now()};
+    const int socket = SocketOf(connection);
+    // A socket number still listed was closed without word; its entry is stale.
+    if (const auto stale = watched_.find(socket); stale != watched_.end() && !stale->second.is_cut)
+        Release(stale->second);
+    const Watched& watched = watched_[socket] = {connection, Clock::now(), AddressOf(connection)};
+    ++held_[watched.address];
+    ++held_in_all_;
+    MakeRoom();
 }
 
 void ConnectionWatch::Closed(MHD_Connection* connection) {
-    if (Find(connection)) watched_.erase(SocketOf(connection));
+    if (Watched* watched = Find(connection)) {
+        if (!watched->is_cut) Release(*watched);
+        watched_.erase(SocketOf(connection));
+    }
 }
 
 void ConnectionWatch::Answering(MHD_Connection* connection) {
@@ -29,12 +49,45 @@ void ConnectionWatch::Answering(MHD_Connection* connection) {
 }
 
 void ConnectionWatch::Answered(MHD_Connection* connection) {
-    if (Watched* watched = Find(connection)) *watched = {connection, Clock::now()};
+    if (Watched* watched = Find(connection)) {
+        watched->since = Clock::now();
+        watched->answering = false;
+    }
 }
 
 ConnectionWatch::Watched* ConnectionWatch::Find(MHD_Connection* connection) {
     const auto found = watched_.find(SocketOf(connection));
     return found != watched_.end() && found->second.connection == connection ? &found->second : nullptr;
+}
+
+void ConnectionWatch::Cut(int socket, Watched& watched) {
+    shutdown(socket, SHUT_RDWR);
+    if (!std::exchange(watched.is_cut, true)) Release(watched);
+}
+
+void ConnectionWatch::Release(const Watched& watched) {
+    if (--held_[watched.address] == 0) held_.erase(watched.address);
+    --held_in_all_;
+}
+
+void ConnectionWatch::MakeRoom() {
+    while (held_in_all_ > room_) {
+        // The address that holds the most gives up first, and of its connections the oldest that has
+        // no answer on its way. Between addresses that hold as many, the oldest connection goes.
+        std::size_t most = 0;
+        for (const auto& [address, count] : held_) most = std::max(most, count);
+        Watched* chosen = nullptr;
+        int chosen_socket = -1;
+        for (auto& [socket, watched] : watched_) {
+            if (watched.is_cut || held_.at(watched.address) != most) continue;
+            if (!chosen ||
+                std::pair(watched.answering, watched.since) < std::pair(chosen->answering, chosen->since)) {
+                chosen = &watched;
+                chosen_socket = socket;
+            }
+        }
+        Cut(chosen_socket, *chosen);
+    }
 }
 
 void ConnectionWatch::Sweep() {
@@ -45,13 +98,13 @@ void ConnectionWatch::Sweep() {
 
     const Clock::time_point now = Clock::now();
     for (const pollfd& socket : sockets) {
-        const Watched& watched = watched_.at(socket.fd);
+        Watched& watched = watched_.at(socket.fd);
         int unread = 0;
         // A client that has ended its side, and whose every byte the library has read, can ask for
         // nothing more; it may only wait for an answer on its way.
         const bool is_done = (socket.revents & (POLLRDHUP | POLLHUP | POLLERR)) && !watched.answering &&
                              ioctl(socket.fd, FIONREAD, &unread) == 0 && unread == 0;
-        if (is_done || now - watched.since > deadline_) shutdown(socket.fd, SHUT_RDWR);
+        if (is_done || now - watched.since > deadline_) Cut(socket.fd, watched);
     }
 }
 

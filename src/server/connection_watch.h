@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 
 struct MHD_Connection;
 
@@ -12,13 +14,19 @@ namespace spinwright::server {
 // idle limit of the HTTP library alone lets a client that sends a byte now and then hold a connection
 // for ever.
 //
-// Used only on the server's thread, between the library's turns: a socket is closed only inside a turn,
-// so a socket held here between turns still belongs to its connection.
+// It also keeps room for a newcomer: once `room` connections are held, each new one cuts the oldest of
+// the address that holds the most. Else a crowd from a few addresses, each within its own limit, would
+// fill the server, and another address would wait in the queue until the crowd's deadline, and again
+// after it once the crowd comes back.
+//
+// Used only on the server's thread, inside or between the library's turns: a socket is closed only
+// inside a turn, after its connection has been told closed, so a socket held here still belongs to its
+// connection.
 class ConnectionWatch {
 public:
     using Clock = std::chrono::steady_clock;
 
-    explicit ConnectionWatch(Clock::duration deadline) : deadline_(deadline) {}
+    ConnectionWatch(Clock::duration deadline, std::size_t room) : deadline_(deadline), room_(room) {}
 
     void Started(MHD_Connection* connection);
     void Closed(MHD_Connection* connection);
@@ -33,15 +41,27 @@ private:
     struct Watched {
         MHD_Connection* connection = nullptr;
         Clock::time_point since;
+        // IPv4, in network order.
+        std::uint32_t address = 0;
         bool answering = false;
+        // Shut already, and no longer counted.
+        bool is_cut = false;
     };
 
     // Null for a connection that is not watched.
     Watched* Find(MHD_Connection* connection);
+    void Cut(int socket, Watched& watched);
+    // No longer counts a connection as held.
+    void Release(const Watched& watched);
+    void MakeRoom();
 
     Clock::duration deadline_;
+    std::size_t room_;
     // By socket. A socket closed and opened again for a new connection replaces the old entry.
     std::map<int, Watched> watched_;
+    // The connections held and not cut, by address.
+    std::unordered_map<std::uint32_t, std::size_t> held_;
+    std::size_t held_in_all_ = 0;
 };
 
 }  // namespace spinwright::server

@@ -17,22 +17,25 @@ namespace {
 
 using std::chrono::milliseconds;
 
-// A value travels in the URL, where each of its bytes may take three.
-constexpr std::size_t kConnectionMemory = 8 * Scripts::kLongestValue;
+// A value travels in the URL, where each of its bytes may take three; the rest of the request and the
+// answer's headers fit in what is left. The library clears the whole of it after every answer, so a
+// connection that has been answered once holds all of it for as long as it stays.
+constexpr std::size_t kConnectionMemory = 4 * Scripts::kLongestValue;
+// All the connections together hold no more, which a crowd from many addresses would otherwise take
+// from the game it runs in.
+constexpr std::size_t kAllConnectionsMemory = 128 << 20;
 constexpr unsigned kIdleSeconds = 60;
 constexpr milliseconds kSweepPeriod{1000};
 
 // Enough for a few players behind one address, each of whom sends a burst of requests at login.
 constexpr unsigned kConnectionsPerAddress = 128;
-constexpr rlim_t kMostConnections = 2000, kFewestConnections = 16;
+constexpr rlim_t kMostConnections = kAllConnectionsMemory / kConnectionMemory, kFewestConnections = 16;
 // What the process keeps open besides the connections: the database, the game's own files and its
 // client's sockets.
 constexpr rlim_t kOwnFiles = 256;
 
-struct ConnectionLimits {
-    unsigned in_all = 0;
-    unsigned per_address = 0;
-};
+// A share of all the connections is kept free: those cut for a newcomer stay open until the next turn.
+constexpr unsigned kCutShare = 16;
 
 // The soft limit of open files is often 1024, below the hard one, so it is raised first. Past the
 // limit, every connection would be refused, whatever its address.
@@ -94,7 +97,8 @@ void NoteAnswered(void* watch, MHD_Connection* connection, void**, MHD_RequestTe
 
 GameServer::GameServer(const ServerOptions& options)
     : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix),
-      watch_(std::chrono::seconds(options.request_seconds)) {
+      limits_(Limits()),
+      watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare) {
     const auto port = static_cast<std::uint16_t>(options.port);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port != options.port || inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1)
@@ -109,12 +113,11 @@ GameServer::GameServer(const ServerOptions& options)
         self.watch_.Answering(connection);
         return Respond(self.scripts_, connection, path, method);
     };
-    const ConnectionLimits limits = Limits();
     // Polled by the server's own thread, which looks after the deadlines between the library's turns.
     daemon_ = MHD_start_daemon(MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
                                &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
                                MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT,
-                               limits.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits.per_address,
+                               limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
                                MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
                                MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_END);
     if (!daemon_) {

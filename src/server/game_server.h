@@ -9,6 +9,11 @@ struct MHD_Daemon;
 
 namespace spinwright::server {
 
+struct ConnectionLimits {
+    unsigned in_all = 0;
+    unsigned per_address = 0;
+};
+
 struct ServerOptions {
     std::filesystem::path database;
     // A numeric IPv4 address.
@@ -37,6 +42,7 @@ private:
     void Serve();
 
     Scripts scripts_;
+    ConnectionLimits limits_;
     ConnectionWatch watch_;
     MHD_Daemon* daemon_ = nullptr;
     // Written to stop the thread.

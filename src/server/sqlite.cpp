@@ -50,14 +50,26 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     // Opening a FIFO would wait for a writer for ever.
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
         throw DamagedDatabase(file, "it is not a regular file");
+    // The library would fail on them only once it writes, and every upload would then be lost.
+    for (const char* journal : Sqlite::kJournals) {
+        const auto journal_type = std::filesystem::status(file.string() + journal, unknown).type();
+        if (journal_type != std::filesystem::file_type::not_found &&
+            journal_type != std::filesystem::file_type::regular)
+            throw DamagedDatabase(file, fmt::format("its {} is not a regular file", journal));
+    }
 
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);
     if (status != SQLITE_OK) {
-        // Only a file that this user may not read is unusable as such; too many open files, say, is not.
+        // Only a file that this user may not read is unusable as such, or a link to where no file can
+        // be made; too many open files, say, is not.
         const int reason = sqlite3_system_errno(opened);
-        if (type == std::filesystem::file_type::regular && (reason == EACCES || reason == EPERM)) {
+        const bool is_dangling =
+            type == std::filesystem::file_type::not_found &&
+            std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::symlink;
+        if (is_dangling ||
+            (type == std::filesystem::file_type::regular && (reason == EACCES || reason == EPERM))) {
             throw DamagedDatabase(file,
                                   fmt::format("{} ({})", sqlite3_errmsg(opened), std::strerror(reason)));
         }

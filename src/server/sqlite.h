@@ -14,8 +14,8 @@ struct sqlite3_stmt;
 
 namespace spinwright::server {
 
-// A database that is no use as it stands: not a database, damaged, of other tables, unreadable, or not a
-// file. One that is only locked by another program is not.
+// A database that is no use as it stands: not a database, damaged, of other tables, unreadable, a link to
+// where no file can be made, or not a file. One that is only locked by another program is not.
 struct DamagedDatabase : std::runtime_error {
     DamagedDatabase(const std::filesystem::path& file, const std::string& reason);
 };
@@ -24,6 +24,9 @@ struct DamagedDatabase : std::runtime_error {
 class Sqlite {
 public:
     using Argument = std::variant<int, std::string>;
+
+    // The endings of the files that the library keeps beside the database.
+    static constexpr const char* kJournals[] = {"-wal", "-shm", "-journal"};
 
     struct Row {
         int Int(std::size_t column) const { return std::stoi(columns.at(column)); }

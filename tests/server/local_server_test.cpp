@@ -3,7 +3,9 @@
 #include "data/data_test.h"
 #include "platform/files.h"
 #include "platform/startup_error.h"
+#include "server/player_database.h"
 #include "server/sqlite.h"
+#include "support/connection.h"
 
 namespace spinwright {
 namespace {
@@ -29,6 +31,17 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         [](const auto& file) { server::Sqlite(file).Run("CREATE TABLE notes (text TEXT)"); },
         [](const auto& file) { std::filesystem::create_directory(file); },
         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
+        [](const auto& file) { std::filesystem::create_symlink("/nowhere/server.db", file); },
+        // A sound database, whose journals are odd.
+        [](const auto& file) {
+            server::PlayerDatabase{file};
+            ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0);
+        },
+        [](const auto& file) {
+            server::PlayerDatabase{file};
+            std::filesystem::create_directory(file.string() + "-shm");
+        },
     };
     for (int number = 0; const auto& damage : damages) {
         SCOPED_TRACE(++number);
@@ -36,6 +49,7 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         std::filesystem::remove(Database());
         damage(Database());
         const auto type = std::filesystem::status(Database()).type();
+        const auto link = std::filesystem::symlink_status(Database()).type();
         const auto bytes = type == std::filesystem::file_type::regular ? platform::ReadFile(Database()) : "";
 
         Start();
@@ -46,12 +60,29 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         EXPECT_EQ(OnServer("UserGlueInfo"), ToJson(player.glue));
         const std::filesystem::path aside = Database().string() + ".unreadable";
         EXPECT_EQ(std::filesystem::status(aside).type(), type);
+        EXPECT_EQ(std::filesystem::symlink_status(aside).type(), link);
         if (type == std::filesystem::file_type::regular) {
             EXPECT_EQ(platform::ReadFile(aside), bytes);
         }
         Quit();
         std::filesystem::remove_all(aside);
     }
+}
+
+TEST_F(LocalServerTest, TheGameLogsInWhileACrowdFromManyAddressesFillsItsServer) {
+    constexpr int kAddresses = 8, kEach = 128;
+    if (!MayOpen(kAddresses * kEach + 300)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    SavedPlayer player;
+    player.profile.SetCurGold(4321);
+    player.Install(DataDir());
+    Start();
+    std::vector<Connection> crowd;
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), platform::Settings().server_port);
+    }
+    ASSERT_TRUE(LogIn());
+    EXPECT_THAT(OnServer("UserInfo"), HasSubstr(R"("Gold":4321)"));
 }
 
 TEST_F(LocalServerTest, ADatabaseThatAnotherProgramHoldsIsLeftAlone) {

@@ -23,6 +23,7 @@ public:
     const std::filesystem::path& SettingsFile() const { return settings_file_; }
     // It listens on 127.0.0.1.
     int Port() const { return port_; }
+    pid_t Process() const { return process_; }
 
 private:
     void Stop();

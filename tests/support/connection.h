@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace spinwright {
+
+// Both are loopback addresses, which the server tells apart.
+constexpr const char* kCrowd = "127.0.0.1";
+constexpr const char* kOther = "127.0.0.2";
+
+// A bare TCP connection from one address to a server on 127.0.0.1, closed when it goes.
+class Connection {
+public:
+    // Throws when the server does not take it.
+    Connection(const char* from, int port);
+    ~Connection();
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&&) = delete;
+
+    bool Send(std::string_view bytes) const;
+    // Whether the server has closed its side; for a connection that has been sent nothing to answer.
+    bool IsCut() const;
+    void EndSending() const;
+    // All that the server sends until it closes; nothing when it keeps silent for ten seconds first.
+    std::optional<std::string> Reply() const;
+    // The first bytes of an answer, which the connection then keeps; "silence" after ten seconds' silence.
+    std::string FirstBytes() const;
+
+private:
+    int socket_;
+};
+
+constexpr std::string_view kTimeRequest = "GET /qz/getTime.php HTTP/1.1\r\nHost: server\r\n";
+
+// The whole answer to a request for the time on a connection of its own.
+std::string AskTheTime(const char* from, int port);
+
+// Raises the limit of open files as far as it goes, and tells whether this many fit.
+bool MayOpen(int files);
+
+}  // namespace spinwright

@@ -2,9 +2,7 @@
 // that cannot be read, and texts that are not UTF-8, then plays the real game on them.
 
 #include <fcntl.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +14,7 @@
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
 #include "platform/startup_error.h"
+#include "support/fewer_rights.h"
 #include "support/game_test.h"
 #include "support/hub_player.h"
 #include "support/saved_player.h"
@@ -68,22 +67,11 @@ private:
     std::thread thread_;
 };
 
-// Root may read and search any folder, whatever its permissions. For as long as this lives this thread
-// may not, and so neither may a game that it starts.
-class WithoutOverride {
+// Root may read and search any folder, whatever its permissions. Without these rights this thread may
+// not, and so neither may a game that it starts.
+class WithoutOverride : public FewerRights {
 public:
-    WithoutOverride() {
-        if (syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
-            lowered[power / 32].effective &= ~(1u << (power % 32));
-        is_lowered_ = syscall(SYS_capset, &header_, lowered) == 0;
-    }
-    ~WithoutOverride() {
-        if (is_lowered_) syscall(SYS_capset, &header_, saved_);
-    }
-    WithoutOverride(const WithoutOverride&) = delete;
-    WithoutOverride& operator=(const WithoutOverride&) = delete;
+    WithoutOverride() : FewerRights{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH} {}
 
     // Whether a folder with no permissions now keeps this thread out.
     static bool Works(const fs::path& probe) {
@@ -94,11 +82,6 @@ public:
         chmod(probe.c_str(), 0755);
         return is_kept_out;
     }
-
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2] = {};
-    bool is_lowered_ = false;
 };
 
 enum class Odd { Fifo, Folder, LinkLoop, NotUtf8 };

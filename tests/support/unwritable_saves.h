@@ -1,10 +1,10 @@
 #pragma once
 
-#include <linux/capability.h>
-
 #include <filesystem>
 #include <utility>
 #include <vector>
+
+#include "support/fewer_rights.h"
 
 namespace spinwright {
 
@@ -19,9 +19,8 @@ public:
     UnwritableSaves& operator=(const UnwritableSaves&) = delete;
 
 private:
+    FewerRights rights_{CAP_DAC_OVERRIDE};
     std::vector<std::pair<std::filesystem::path, std::filesystem::perms>> folders_;
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct rights_[_LINUX_CAPABILITY_U32S_3]{};
 };
 
 }  // namespace spinwright

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <linux/capability.h>
+
+#include <initializer_list>
+
+namespace spinwright {
+
+// While it lives, this thread gives up the named rights of root (CAP_DAC_OVERRIDE, say), so that the
+// permissions of files hold for it as for a player, and for a game that it runs. Capabilities belong to a
+// thread, so the local server's own thread keeps them. Where the rights cannot be changed, nothing is.
+class FewerRights {
+public:
+    explicit FewerRights(std::initializer_list<int> rights);
+    ~FewerRights();
+    FewerRights(const FewerRights&) = delete;
+    FewerRights& operator=(const FewerRights&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
+    bool is_lowered_ = false;
+};
+
+}  // namespace spinwright

@@ -13,13 +13,8 @@ namespace {
 // Sets the database aside with its journal. The next login finds the player unknown, registers the
 // device again and uploads the local records, which brings the server's copy back.
 void SetAside(const std::filesystem::path& database) {
-    std::vector<std::string> files = {database.string()};
-    for (const char* journal : server::Sqlite::kJournals) files.push_back(database.string() + journal);
-    for (const std::string& file : files) {
-        std::error_code unknown;
-        if (std::filesystem::symlink_status(file, unknown).type() != std::filesystem::file_type::not_found)
-            RenameAside(file);
-    }
+    RenameAside(database.string());
+    for (const char* journal : server::Sqlite::kJournals) RenameAside(database.string() + journal);
 }
 
 }  // namespace

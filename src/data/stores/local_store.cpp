@@ -26,7 +26,8 @@ bool Exists(const fs::path& path) {
 }  // namespace
 
 // Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
-void RenameAside(const std::string& file) {
+bool RenameAside(const std::string& file) {
+    if (!Exists(file)) return false;
     std::string aside = file + ".unreadable";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
     std::error_code error;
@@ -35,6 +36,7 @@ void RenameAside(const std::string& file) {
         throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file, error.message()));
     }
     Log::Error("{} could not be read, and is kept as {}", file, aside);
+    return true;
 }
 
 namespace {
@@ -72,9 +74,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     }
     if (held_) return held_;
 
-    if (Exists(GetFilePath())) {
-        RenameAside(GetFilePath());
-    } else {
+    if (!RenameAside(GetFilePath())) {
         Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_,
                      fileName);
     }

@@ -7,8 +7,9 @@
 namespace spinwright {
 
 // Renames a file that cannot be read to *.unreadable, or *.unreadable2 and so on, so that nothing
-// overwrites it, and logs that. Throws platform::FileError when it cannot be moved.
-void RenameAside(const std::string& file);
+// overwrites it, and logs that; whatever lies there counts, a FIFO or a dangling link too. False when
+// nothing does. Throws platform::FileError when it cannot be moved.
+bool RenameAside(const std::string& file);
 
 // One record of the player, held in memory and saved in a binary file of its own.
 template <class T>

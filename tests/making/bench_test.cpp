@@ -13,13 +13,14 @@
 namespace spinwright {
 namespace {
 
-// What these drags carved at 60 frames a second, before the blade followed the same at every rate.
+// What these drags carved at 60 frames a second, before the blade followed the same at every rate; less
+// the 0.006 by which its tip now reaches further.
 constexpr std::array<float, 51> kCarvedAt60 = {
     0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
-    0.50000f, 0.50000f, 0.50000f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f,
-    0.22552f, 0.22998f, 0.23450f, 0.24085f, 0.24527f, 0.24973f, 0.25426f, 0.25659f, 0.25659f,
-    0.25659f, 0.27402f, 0.28034f, 0.28476f, 0.28973f, 0.28973f, 0.28973f, 0.28973f, 0.28973f,
-    0.28976f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.20812f, 0.20812f, 0.20812f, 0.20812f, 0.20812f, 0.20812f,
+    0.21952f, 0.22398f, 0.22850f, 0.23485f, 0.23927f, 0.24373f, 0.24826f, 0.25059f, 0.25059f,
+    0.25059f, 0.26802f, 0.27434f, 0.27876f, 0.28373f, 0.28373f, 0.28373f, 0.28373f, 0.28373f,
+    0.28376f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
     0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
 };
 

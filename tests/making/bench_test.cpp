@@ -110,6 +110,20 @@ TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
     EXPECT_EQ(RadiusOfRing(13), 0);
 }
 
+// A cut through the axis that leaves a lone ring at the block's end frees it, and the trims would leave it
+// out of the solid: it falls away at once. A thicker piece stays with the part.
+TEST_F(BenchTest, ARingCutFreeAtAnEndFallsAwayAtOnce) {
+    OpenBench();
+    Plunge(-0.02f, 0.035f);
+    Plunge(-0.02f, 0.455f);
+    for (int ring = 0; ring <= 50; ++ring) {
+        const bool gone = ring <= 6 || (ring >= 43 && ring <= 48);
+        EXPECT_EQ(RadiusOfRing(ring), gone ? 0 : 0.5f) << ring;
+    }
+    const auto& vertices = Block().Object().Require<MeshRenderer>().mesh->positions;
+    for (int k = 0; k <= 48; ++k) EXPECT_EQ(Vec2(vertices[k].x, vertices[k].z), Vec2(0)) << k;
+}
+
 // The same drags, as a player makes them: up, in from the side, down and deeper while in, out at a slant,
 // up, and out.
 TEST_F(BenchTest, TheSameDragsCarveTheSameAtEveryFrameRate) {

@@ -13,13 +13,14 @@
 namespace spinwright {
 namespace {
 
-// What these drags carved at 60 frames a second, before the blade followed the same at every rate.
+// What these drags carved at 60 frames a second, before the blade followed the same at every rate; less
+// the 0.006 by which its tip now reaches further.
 constexpr std::array<float, 51> kCarvedAt60 = {
     0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
-    0.50000f, 0.50000f, 0.50000f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f, 0.21412f,
-    0.22552f, 0.22998f, 0.23450f, 0.24085f, 0.24527f, 0.24973f, 0.25426f, 0.25659f, 0.25659f,
-    0.25659f, 0.27402f, 0.28034f, 0.28476f, 0.28973f, 0.28973f, 0.28973f, 0.28973f, 0.28973f,
-    0.28976f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
+    0.50000f, 0.50000f, 0.50000f, 0.20812f, 0.20812f, 0.20812f, 0.20812f, 0.20812f, 0.20812f,
+    0.21952f, 0.22398f, 0.22850f, 0.23485f, 0.23927f, 0.24373f, 0.24826f, 0.25059f, 0.25059f,
+    0.25059f, 0.26802f, 0.27434f, 0.27876f, 0.28373f, 0.28373f, 0.28373f, 0.28373f, 0.28373f,
+    0.28376f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
     0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f, 0.50000f,
 };
 
@@ -107,6 +108,20 @@ TEST_F(BenchTest, TheBladeFollowsOnlyFreeDragsAndStopsAtTheAxis) {
     for (int stroke = 0; stroke < 2; ++stroke) game->Drag({20, 1000}, {1060, 1000}, 0.5f);
     EXPECT_NEAR(Blade().x, -0.335f, 1e-5);
     EXPECT_EQ(RadiusOfRing(13), 0);
+}
+
+// A cut through the axis that leaves a lone ring at the block's end frees it, and the trims would leave it
+// out of the solid: it falls away at once. A thicker piece stays with the part.
+TEST_F(BenchTest, ARingCutFreeAtAnEndFallsAwayAtOnce) {
+    OpenBench();
+    Plunge(-0.02f, 0.035f);
+    Plunge(-0.02f, 0.455f);
+    for (int ring = 0; ring <= 50; ++ring) {
+        const bool gone = ring <= 6 || (ring >= 43 && ring <= 48);
+        EXPECT_EQ(RadiusOfRing(ring), gone ? 0 : 0.5f) << ring;
+    }
+    const auto& vertices = Block().Object().Require<MeshRenderer>().mesh->positions;
+    for (int k = 0; k <= 48; ++k) EXPECT_EQ(Vec2(vertices[k].x, vertices[k].z), Vec2(0)) << k;
 }
 
 // The same drags, as a player makes them: up, in from the side, down and deeper while in, out at a slant,

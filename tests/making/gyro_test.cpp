@@ -61,6 +61,35 @@ TEST(Trims, EndAtTheLastEmptyRingBeforeTheSolid) {
     }
 }
 
+TEST(Trims, LeaveOutALoneRingCutFreeAtAnEndWhichThenFallsAway) {
+    std::vector<float> lone_top(49, 0.2f), lone_ends(50, 0);
+    lone_top.push_back(0);
+    lone_ends.front() = 0.3f;
+    const struct {
+        PartProfile profile;
+        std::vector<int> falling;
+    } cases[] = {
+        {Rings({0.3f, 0}, 0.2f), {0}},
+        {Rings({0.3f, 0, 0, 0}, 0.2f), {0}},
+        {Rings(lone_top, 0.3f), {50}},
+        {Rings({0.3f, 0.3f, 0}, 0.2f), {}},
+        {Rings({}, 0.5f), {}},
+        {Rings({0.3f}, 0), {}},
+        // Two lone rings, and nothing between them: one has to stay.
+        {Rings(lone_ends, 0.3f), {}},
+    };
+    for (auto [profile, falling] : cases) {
+        const PartProfile before = profile;
+        EXPECT_EQ(DropCutAway(profile), !falling.empty()) << before.ToJson();
+        for (int ring = 0; ring <= 50; ++ring) {
+            const bool fell = std::ranges::find(falling, ring) != falling.end();
+            EXPECT_EQ(profile.rings[ring].radius, fell ? 0 : before.rings[ring].radius) << before.ToJson();
+        }
+        for (const auto end : {HEIGHT_DIFF_TYPE::down, HEIGHT_DIFF_TYPE::up})
+            EXPECT_EQ(GetHeightDiff(profile, end), GetHeightDiff(before, end)) << before.ToJson();
+    }
+}
+
 TEST(Penalty, NeedsAllButFourRingsCutAwayOrWide) {
     const auto score = [](int count, float radius) {
         UserGyroComInfo part;

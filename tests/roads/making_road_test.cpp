@@ -1,15 +1,57 @@
 #include "data/stores/user_data_root.h"
+#include "making/bench/bench_templates.h"
+#include "making/bench/cut_controller.h"
 #include "making/bench/making_picks.h"
+#include "making/gyro/gyro_utility.h"
 #include "making/making_test.h"
 #include "platform/records/json_records.h"
+#include "support/battle_player.h"
 #include "support/hub_player.h"
 #include "support/unwritable_saves.h"
 
 namespace spinwright {
 namespace {
 
+// How far the solid of the upper part begins above the end of the lower one's, in rings. A ring thinner than
+// a hair shows as nothing, however the trims count it.
+float GapInRings(const SceneObject& lower, const SceneObject& upper) {
+    constexpr float kHair = 0.005f;
+    const auto solid_end = [](const SceneObject& part, bool top) {
+        std::optional<float> end;
+        for (const auto& ring : part.Require<GenerateGyro>().GenerateInfo.rings) {
+            if (ring.radius >= kHair && (!end || (top ? ring.height > *end : ring.height < *end)))
+                end = ring.height;
+        }
+        return part.ToWorld(Vec3(0, end.value_or(0), 0)).y;
+    };
+    const float ring = upper.ToWorld(Vec3(0, 0.01f, 0)).y - upper.ToWorld(Vec3(0)).y;
+    return (solid_end(upper, false) - solid_end(lower, true)) / ring;
+}
+
+// Each part stands on the one below, on no more than the empty ring that the trims leave between them.
+void ExpectStacked(const std::array<const SceneObject*, 3>& up_centre_down, const std::string& where) {
+    for (int part = 0; part < 2; ++part) {
+        EXPECT_THAT(GapInRings(*up_centre_down[part + 1], *up_centre_down[part]),
+                    testing::AllOf(testing::Ge(-0.01f), testing::Le(1.01f)))
+            << where << " " << part;
+    }
+}
+
+void ExpectStacked(const SceneObject& gyro, const std::string& where) {
+    using Utility::GyroUtility::PartOf;
+    ExpectStacked({&PartOf(gyro, 0), &PartOf(gyro, 1), &PartOf(gyro, 2)}, where);
+}
+
 class MakingRoad : public MakingTest {
 protected:
+    // Looks at the screen, with the window's size in the picture's name.
+    void LookAt(const std::string& view) {
+        game->Until(view);
+        game->UntilGone("AsynLoadingView");
+        game->Wait(0.4f);
+        Picture(fmt::format("{}_{}x{}", view, options.game.window.width, options.game.window.height));
+    }
+
     void ConfirmUntouchedBlanks() {
         for (int part = 0; part < 3; ++part) {
             Carver::AwaitBlock(*game);
@@ -79,6 +121,53 @@ TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
     auto server = ServerOf(options.game.device.data_dir);
     EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroInfo_1"), platform::ToJson(*gyro));
     EXPECT_EQ(server.Get(SavedPlayer::kUid, "UserGyroSkinInfo"), platform::ToJson(*skins));
+}
+
+// The waist fills only the lower half of its block. The player parts the upper half off: in to the axis, a
+// let-go, and a sweep along the axis, as a hand does it.
+TEST_F(MakingRoad, AStrokeThroughTheAxisLeavesNothingThereAndThePartsStandOnOneAnother) {
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        const std::string size = fmt::format("{}x{}", width, height);
+        OpenBench();
+        Carver::CarvePart(*game);
+        game->Tap("ConfirmBtn");
+
+        Carver::AwaitBlock(*game);
+        Carver::CarvePart(*game, 0, 0.25f);
+        Carver::MoveTip(*game, 0.55f, 0.48f);
+        Carver::MoveTip(*game, -0.01f, 0.48f);
+        const float let_go = -(CutController::Instance().CurrentCutObj()->Position().x + kBladeTip);
+        Carver::MoveTip(*game, let_go, 0.28f);
+        game->Wait(1);
+        Picture("GenerateGyroView_cut_through_" + size);
+        for (int ring = 26; ring <= 50; ++ring)
+            EXPECT_EQ(Block().GenerateInfo.RadiusAt(0.01f * ring), 0) << size << " " << ring;
+        game->Tap("ConfirmBtn");
+
+        Carver::AwaitBlock(*game);
+        Carver::CarvePart(*game);
+        game->Tap("ConfirmBtn");
+        game->Until("CompleteGyroView");
+        game->Wait(3);
+        LookAt("CompleteGyroView");
+        ExpectStacked({&game->Find("gyro_com_1"), &game->Find("gyro_com_2"), &game->Find("gyro_com_3")},
+                      "bench " + size);
+        game->Tap("ConfirmButton");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        BattlePlayer::PutOnStand(*game, "main", 1);
+        LookAt("ShowBattleGyroView");
+        ExpectStacked(game->Find("Gyro_Display_1"), "stand " + size);
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap("Content/1");
+        LookAt("GyroCollectView");
+        ExpectStacked(game->Find("Gyro_Display_1"), "collection " + size);
+    }
 }
 
 TEST_F(MakingRoad, AGyroKeptWhereNothingCanBeSavedComesBackWithTheNextLogin) {

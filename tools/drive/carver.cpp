@@ -11,9 +11,11 @@ namespace spinwright::Carver {
 namespace {
 
 constexpr float kClearOfBlank = 0.53f;
-// What the game does with a drag: world units to a pixel before the gain, the share of the way that the
-// blade closes in a frame, and the lift at the release.
-constexpr float kUnitsPerPixel = 0.0027f, kFollowShare = 1.0f / 60, kLift = 0.005f;
+// Past the axis, as far as the blade goes.
+constexpr float kThroughAxis = 0.02f;
+// What the game does with a drag: world units to a pixel before the gain, and the share of the way that the
+// blade closes in a frame.
+constexpr float kUnitsPerPixel = 0.0027f, kFollowShare = 1.0f / 60;
 
 Vec2 Tip() {
     return Vec2(CutController::Instance().CurrentCutObj()->Position()) + Vec2(kBladeTip, 0);
@@ -54,12 +56,12 @@ void MoveTip(Driver& game, float radius, float height) {
 
 // From the top down, a ring at a time: the blade's lower corner goes in to the design's radius, or to the
 // widest radius above it that the blade's height would cut into.
-void CarvePart(Driver& game, float lowest) {
+void CarvePart(Driver& game, float lowest, float highest) {
     const GenerateManager& bench = GenerateManager::Instance();
     const auto design =
         PartProfile::Parse(MakingPicks::Stored()->designs[bench.CurrentComIndex()]->BaseInfo()->ComJson);
     const float blade_height = kBladeHeight * CutController::Instance().CurrentCutObj()->LocalScale().y;
-    for (float top = 0.495f + blade_height; top > lowest; top -= 0.01f) {
+    for (float top = highest - 0.005f + blade_height; top > lowest; top -= 0.01f) {
         float radius = 0;
         for (const auto& ring : design.rings) {
             if (ring.height < top && ring.height > top - blade_height) radius = std::max(radius, ring.radius);
@@ -69,7 +71,7 @@ void CarvePart(Driver& game, float lowest) {
         if (std::abs(Tip().y - height) > 0.02f) MoveTip(game, kClearOfBlank, Tip().y);
         if (-Tip().x < radius) MoveTip(game, radius, Tip().y);
         MoveTip(game, -Tip().x, height);
-        MoveTip(game, radius > 0 ? radius : -kLift, height);
+        MoveTip(game, radius > 0 ? radius : -kThroughAxis, height);
     }
 }
 

@@ -14,9 +14,9 @@ void AwaitBlock(Driver& game);
 // Drags until the blade's tip is that far left of the axis, at that height.
 void MoveTip(Driver& game, float radius, float height);
 
-// Carves the block on the bench to its design, with the blade in use; or only the rings from `lowest`
-// upwards.
-void CarvePart(Driver& game, float lowest = 0);
+// Carves the block on the bench to its design, with the blade in use; or only the rings from `lowest` up to
+// `highest`.
+void CarvePart(Driver& game, float lowest = 0, float highest = 0.5f);
 
 // Carves and confirms all three parts, which opens the completion screen.
 void CarveGyro(Driver& game);

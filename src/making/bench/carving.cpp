@@ -5,6 +5,7 @@
 #include "framework/core/event_center.h"
 #include "making/bench/cut_controller.h"
 #include "making/gyro/generate_gyro.h"
+#include "making/gyro/gyro_utility.h"
 
 namespace spinwright {
 namespace {
@@ -48,13 +49,15 @@ void GenerateGyro::tryCut() {
             touched = true;
         }
     }
+    if (reached_axis) Utility::GyroUtility::DropCutAway(GenerateInfo);
     // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
-    // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored.
+    // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored. A ring that is
+    // gone, cut through or fallen away, goes whole at once.
     for (int index = 0; index < count; ++index) {
         Vec3& vertex = mesh->positions[index];
         const float radius = rings[RingOfVertex(index)].radius;
         const float distance = std::sqrt(vertex.x * vertex.x + vertex.z * vertex.z);
-        if (passing[index] && distance > radius + kNegligible) {
+        if ((passing[index] || radius == 0) && distance > radius + kNegligible) {
             vertex *= Vec3(radius / distance, 1, radius / distance);
             changed = true;
         }

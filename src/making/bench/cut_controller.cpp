@@ -8,6 +8,7 @@
 #include "framework/shell/camera_manager.h"
 #include "framework/shell/game_root.h"
 #include "making/bench/bench_camera.h"
+#include "making/bench/bench_templates.h"
 #include "making/bench/cutting_effect_controller.h"
 
 namespace spinwright {
@@ -16,12 +17,15 @@ namespace {
 constexpr float move_smooth_max = 15;
 // World units to a screen pixel, before the gain.
 constexpr float cut_move_offset = 0.0027f;
-// Letting go lifts the blade off the work by this much.
-constexpr float kLift = 0.005f;
 // The blade closes on its target by this share each frame. It is the share of one frame at 60 frames a
 // second, whatever the frame rate, so that a drag reaches as far however many frames it is spread over,
 // and a slow frame in the middle of one throws nothing off.
 constexpr float kFollowShare = 1.0f / 60;
+
+// Letting go lifts the blade off the work by this much.
+constexpr float kLift = 0.005f;
+static_assert(CutController::kNearestToAxis + kBladeTip - kLift > 0,
+              "a blade let go at the axis must still reach through it");
 
 }  // namespace
 

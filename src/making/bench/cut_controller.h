@@ -36,8 +36,9 @@ public:
     Ref<Camera> currentCamera;
     // Its pivot goes no further left than this from the view's edge, and no further right than that from the
     // axis.
+    static constexpr float kNearestToAxis = -0.33f;
     float leftBorder_coef = 0;
-    float rightBorder_coef = -0.33f;
+    float rightBorder_coef = kNearestToAxis;
 
 private:
     void OnFrame() override;

@@ -41,6 +41,8 @@ SceneObject* Stack(const ProfileTexts& texts, const std::string& gyro_name) {
             Log::Error("Cannot build {}: part {} has no readable profile", gyro_name, idx + 1);
             return nullptr;
         }
+        // Carved before the bench let such rings fall, or elsewhere.
+        DropCutAway(profiles[idx]);
     }
 
     SceneObject& gyro = Instantiate(*ResManager::Instance().GetPrefab(kGyroTemplatePath));
@@ -58,6 +60,22 @@ SceneObject* Stack(const ProfileTexts& texts, const std::string& gyro_name) {
         below = &object;
     }
     return &gyro;
+}
+
+// The height of that end, and of the last empty ring before the solid as seen from there; or the end's own
+// height again when the solid begins at once.
+std::pair<float, float> SolidEdge(const PartProfile& profile, HEIGHT_DIFF_TYPE end) {
+    std::vector<Ring> rings = profile.rings;
+    std::ranges::sort(rings, {}, &Ring::height);
+    if (end == HEIGHT_DIFF_TYPE::up) std::ranges::reverse(rings);
+
+    float edge = rings.front().height;
+    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
+        if (rings[i + 1].radius == 0) continue;
+        if (rings[i].radius == 0) edge = rings[i].height;
+        break;
+    }
+    return {rings.front().height, edge};
 }
 
 // The ring where the part's solid begins, as seen from that end.
@@ -79,17 +97,24 @@ std::optional<Ring> OuterSolidRing(const PartProfile& profile, HEIGHT_DIFF_TYPE 
 
 float GetHeightDiff(const PartProfile& profile, HEIGHT_DIFF_TYPE type) {
     if (profile.rings.empty()) return 0;
-    std::vector<Ring> rings = profile.rings;
-    std::ranges::sort(rings, {}, &Ring::height);
-    if (type == HEIGHT_DIFF_TYPE::up) std::ranges::reverse(rings);
+    const auto [end, edge] = SolidEdge(profile, type);
+    return type == HEIGHT_DIFF_TYPE::up ? end - edge : edge;
+}
 
-    float edge = rings.front().height;
-    for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
-        if (rings[i + 1].radius == 0) continue;
-        if (rings[i].radius == 0) edge = rings[i].height;
-        break;
+bool DropCutAway(PartProfile& profile) {
+    if (profile.rings.empty()) return false;
+    const float lowest = SolidEdge(profile, HEIGHT_DIFF_TYPE::down).second;
+    const float highest = SolidEdge(profile, HEIGHT_DIFF_TYPE::up).second;
+    const auto beyond = [&](const Ring& ring) {
+        return ring.radius != 0 && (ring.height < lowest || ring.height > highest);
+    };
+    const auto solid = [&](const Ring& ring) { return ring.radius != 0 && !beyond(ring); };
+    if (std::ranges::none_of(profile.rings, beyond) || std::ranges::none_of(profile.rings, solid))
+        return false;
+    for (Ring& ring : profile.rings) {
+        if (beyond(ring)) ring.radius = 0;
     }
-    return type == HEIGHT_DIFF_TYPE::up ? rings.front().height - edge : edge;
+    return true;
 }
 
 SceneObject* BulidUserGyro(const UserGyroInfo& info) {

@@ -16,6 +16,10 @@ enum class HEIGHT_DIFF_TYPE { up = 1, down = 2 };
 
 // The empty stretch at that end of a part, up to the last empty ring before its solid.
 float GetHeightDiff(const PartProfile& profile, HEIGHT_DIFF_TYPE type);
+// Empties what lies beyond those stretches: a lone ring that a cut through the axis has freed at an end.
+// The trims leave it out of the solid, and so it falls away; they trim the same afterwards. A part is never
+// emptied whole. Says whether anything fell.
+bool DropCutAway(PartProfile& profile);
 
 // A new gyro with its tip on the origin and its battle components switched off. When a part is missing or its
 // profile is empty or unreadable, each of these logs why and gives null.

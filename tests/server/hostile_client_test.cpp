@@ -1,0 +1,71 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/digest.h"
+#include "platform/http.h"
+#include "platform/json.h"
+#include "platform/temporary_folder.h"
+#include "support/connection.h"
+#include "support/server_process.h"
+
+namespace spinwright {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// What one client can make the real server do for all the others.
+class HostileClient : public testing::Test {
+protected:
+    std::string Target(const std::string& uid, const std::string& type, const std::string& key) const {
+        return fmt::format("/qz/userInfo.php?type={}&uid={}&key={}&sign={}", type, uid, key,
+                           platform::Md5Hex("lantern" + uid + type + key + "lathe"));
+    }
+    platform::Json Set(const std::string& uid, const std::string& key, const std::string& value) {
+        const platform::HttpResponse reply =
+            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}&value={}", server.Port(),
+                                         Target(uid, "set", key), platform::UrlEncode(value)));
+        return reply.Ok() ? platform::Json::Parse(reply.body) : platform::Json();
+    }
+
+    platform::TemporaryFolder folder;
+    ServerProcess server{folder.Path()};
+    platform::HttpClient http{{.blocking_timeout = std::chrono::seconds(30)}};
+};
+
+TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswered) {
+    constexpr int kAddresses = 6, kEach = 60, kRounds = 5;
+    if (!MayOpen(2 * kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    // The largest value, as a record of many numbers is stored.
+    std::string largest = "[0";
+    for (int i = 1; largest.size() < 60'000; ++i) largest += fmt::format(",{}.{}", i, i % 7);
+    largest += "]";
+    ASSERT_EQ(Set("hoard", "K", largest)["ret"].AsInt(), 0);
+
+    const std::string request =
+        fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n", Target("hoard", "get", "K"));
+    std::vector<std::optional<Connection>> crowd(kAddresses * kEach);
+    const auto join = [&](int index) {
+        const std::string from = fmt::format("127.0.2.{}", 1 + index % kAddresses);
+        crowd[index].reset();
+        crowd[index].emplace(from.c_str(), server.Port(), 1024).Send(request);
+    };
+    std::vector<milliseconds> waits;
+    for (int round = 0; round < kRounds; ++round) {
+        // Half the crowd leaves with its answer unread, and comes back asking again.
+        for (int i = 0; i < kAddresses * kEach; ++i) {
+            if (round == 0 || i % 2 == round % 2) join(i);
+        }
+        const Clock::time_point asked = Clock::now();
+        EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+        waits.push_back(std::chrono::duration_cast<milliseconds>(Clock::now() - asked));
+        std::this_thread::sleep_for(milliseconds(200));
+    }
+    EXPECT_THAT(waits, testing::Each(testing::Lt(milliseconds(1000))));
+}
+
+}  // namespace
+}  // namespace spinwright

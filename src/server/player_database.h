@@ -25,9 +25,14 @@ public:
     // A new file is given the practice players.
     explicit PlayerDatabase(const std::filesystem::path& file);
 
+    // Far above the game's own keys (its gyros, designs, skins, glue, records, line-up and a best score a
+    // month), and few enough that moving or deleting all of them keeps the others waiting only briefly.
+    static constexpr int kMostKeys = 500;
+
     // Empty for a key that holds nothing.
     std::string Get(const std::string& uid, const std::string& key);
-    void Set(const std::string& uid, const std::string& key, const std::string& value);
+    // False, and nothing stored, for a new key of a player who holds kMostKeys already.
+    bool Set(const std::string& uid, const std::string& key, const std::string& value);
 
     void Register(const std::string& uid);
     Standing StandingOf(const std::string& uid);

@@ -182,8 +182,7 @@ std::string Scripts::UserInfo(const Query& query) {
     if (!query.contains("value") || query.at("value").size() > kLongestValue)
         throw BadRequest("value is missing or too long");
     verdicts_.erase({uid, key});
-    players_.Set(uid, key, query.at("value"));
-    return Result(0);
+    return Result(players_.Set(uid, key, query.at("value")) ? 0 : Protocol::kRejected);
 }
 
 std::string Scripts::GetRankInfo(const Query& query) {

@@ -85,6 +85,9 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     // blocking time request. A power cut may lose the last commits, but never damages the file.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // Where the library is built to overwrite every freed page, deleting a player of many large keys
+    // would write all of them again while the others wait. Freed rows are still overwritten.
+    Run("PRAGMA secure_delete = FAST");
 }
 
 std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, const std::vector<Argument>& arguments) {

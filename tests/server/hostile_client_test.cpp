@@ -8,6 +8,7 @@
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/temporary_folder.h"
+#include "server/player_database.h"
 #include "support/connection.h"
 #include "support/server_process.h"
 
@@ -65,6 +66,18 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
         std::this_thread::sleep_for(milliseconds(200));
     }
     EXPECT_THAT(waits, testing::Each(testing::Lt(milliseconds(1000))));
+}
+
+TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
+    for (int key = 0; key < server::PlayerDatabase::kMostKeys; ++key)
+        ASSERT_EQ(Set("hoarder", fmt::format("K{}", key), "1")["ret"].AsInt(), 0) << key;
+    // A new key is rejected; one held may still change or go, which makes room again.
+    EXPECT_EQ(Set("hoarder", "Another", "1")["ret"].AsInt(), 2);
+    EXPECT_EQ(Set("hoarder", "K7", "2")["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("hoarder", "K8", "")["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("hoarder", "Another", "1")["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("hoarder", "OneMore", "1")["ret"].AsInt(), 2);
+    EXPECT_EQ(Set("neighbour", "K0", "1")["ret"].AsInt(), 0);
 }
 
 }  // namespace

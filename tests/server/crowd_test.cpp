@@ -55,9 +55,9 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     const platform::TemporaryFolder folder;
     // Far beyond the test, so that no deadline clears the crowd away.
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    // A player with a request under way.
     const Connection player(kOther, server.Port());
-    player.Send(fmt::format("{}\r\n", kTimeRequest));
-    ASSERT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+    player.Send(kTimeRequest);
 
     std::vector<Connection> crowd;
     for (int address = 1; address <= kAddresses; ++address) {
@@ -65,11 +65,10 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
         for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port());
     }
     // A newcomer is taken at once, and the player's connection, though older than the crowd, is kept.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
-        player.Send(fmt::format("{}\r\n", kTimeRequest));
-        EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
-    }
+    player.Send("\r\n");
+    EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 

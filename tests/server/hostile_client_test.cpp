@@ -80,5 +80,25 @@ TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
     EXPECT_EQ(Set("neighbour", "K0", "1")["ret"].AsInt(), 0);
 }
 
+TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {
+    // The house holds more connections than any other address, each with a request half sent; the crowd
+    // is idle, and all of them together more than the server holds.
+    constexpr int kHouse = 100, kAddresses = 5, kEach = 90;
+    if (!MayOpen(kHouse + kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open";
+    std::vector<Connection> house, crowd;
+    for (int i = 0; i < kHouse; ++i) house.emplace_back(kOther, server.Port()).Send(kTimeRequest);
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.3.{}", address);
+        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port());
+    }
+    int answered = 0;
+    for (const Connection& member : house) {
+        member.Send("\r\n");
+        answered += member.FirstBytes().starts_with("HTTP/1.1 200");
+    }
+    EXPECT_EQ(answered, kHouse);
+    EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
+}
+
 }  // namespace
 }  // namespace spinwright

@@ -100,5 +100,21 @@ TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
+TEST_F(HostileClient, AQueryTooLongIsAnswered) {
+    for (const int fields : {100, 4000, 20000}) {
+        std::string query;
+        for (int i = 0; i < fields; ++i) query += fmt::format("&a{}={}", i, i);
+        const Connection asking(kOther, server.Port());
+        asking.Send(fmt::format("GET /qz/getTime.php?{} HTTP/1.1\r\nHost: server\r\n\r\n", query.substr(1)));
+        EXPECT_THAT(asking.Reply(), testing::Optional(testing::StartsWith("HTTP/1.1 414"))) << fields;
+    }
+    const Connection asking(kOther, server.Port());
+    asking.Send(
+        fmt::format("GET /qz/getTime.php?a={} HTTP/1.1\r\nHost: server\r\n\r\n", std::string(300'000, 'x')));
+    EXPECT_THAT(asking.Reply(), testing::Optional(testing::StartsWith("HTTP/1.1 414")));
+    // The server still answers the same address.
+    EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+}
+
 }  // namespace
 }  // namespace spinwright

@@ -65,9 +65,15 @@ bool PlayerDatabase::Set(const std::string& uid, const std::string& key, const s
         sql_.Run("DELETE FROM records WHERE uid = ? AND key = ?", {uid, key});
         return true;
     }
-    const auto held =
-        sql_.Run("SELECT count(*), count(*) FILTER (WHERE key = ?2) FROM records WHERE uid = ?1", {uid, key});
-    if (held.front().Int(0) >= kMostKeys && held.front().Int(1) == 0) return false;
+    const Sqlite::Row held = sql_.Run(
+                                     "SELECT count(*), count(*) FILTER (WHERE key = ?2), "
+                                     "total(length(CAST(value AS BLOB))) FILTER (WHERE key <> ?2) "
+                                     "FROM records WHERE uid = ?1",
+                                     {uid, key})
+                                 .front();
+    const bool is_new = held.Int(1) == 0;
+    if ((is_new && held.Int(0) >= kMostKeys) || std::stod(held.Text(2)) + value.size() > kMostBytes)
+        return false;
     sql_.Run("REPLACE INTO records VALUES (?, ?, ?)", {uid, key, value});
     return true;
 }

@@ -78,6 +78,18 @@ TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
     EXPECT_EQ(Set("hoarder", "Another", "1")["ret"].AsInt(), 0);
     EXPECT_EQ(Set("hoarder", "OneMore", "1")["ret"].AsInt(), 2);
     EXPECT_EQ(Set("neighbour", "K0", "1")["ret"].AsInt(), 0);
+
+    // Nor more than so many bytes, in few keys or in one that grows.
+    const std::string large(60'000, 'x');
+    const int most = static_cast<int>(server::PlayerDatabase::kMostBytes / large.size());
+    for (int key = 0; key < most; ++key)
+        ASSERT_EQ(Set("heavy", fmt::format("K{}", key), large)["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("heavy", "Another", large)["ret"].AsInt(), 2);
+    const std::size_t room = server::PlayerDatabase::kMostBytes - most * large.size();
+    EXPECT_EQ(Set("heavy", "Last", std::string(room - 1000, 'y'))["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 2);
+    EXPECT_EQ(Set("heavy", "K0", "1")["ret"].AsInt(), 0);
+    EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 0);
 }
 
 TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {

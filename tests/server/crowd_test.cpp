@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "platform/temporary_folder.h"
@@ -72,22 +71,13 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
-// The memory that a process holds, in bytes.
-std::size_t MemoryOf(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
-    }
-    return 0;
-}
-
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     constexpr int kAddresses = 16, kEach = 128;
     if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
 
     const platform::TemporaryFolder folder;
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
-    const std::size_t before = MemoryOf(server.Process());
+    const std::size_t before = server.Memory();
     // Each asks the time once, reads the answer and keeps the connection.
     std::vector<Connection> crowd;
     for (int address = 1; address <= kAddresses; ++address) {
@@ -97,7 +87,7 @@ TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     }
     for (const Connection& connection : crowd) connection.FirstBytes();
     EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(MemoryOf(server.Process()) - before, std::size_t{256} << 20);
+    EXPECT_LT(server.Memory() - before, std::size_t{256} << 20);
 }
 
 TEST(Crowd, AClientThatHasEndedItsSideIsLetGoAtOnce) {

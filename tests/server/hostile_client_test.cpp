@@ -55,6 +55,7 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
         crowd[index].emplace(from.c_str(), server.Port(), 1024).Send(request);
     };
     std::vector<milliseconds> waits;
+    const std::size_t before = server.Memory();
     for (int round = 0; round < kRounds; ++round) {
         // Half the crowd leaves with its answer unread, and comes back asking again.
         for (int i = 0; i < kAddresses * kEach; ++i) {
@@ -66,6 +67,8 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
         std::this_thread::sleep_for(milliseconds(200));
     }
     EXPECT_THAT(waits, testing::Each(testing::Lt(milliseconds(1000))));
+    // Each answer waits in its connection, which holds no more than any other.
+    EXPECT_LT(server.Memory() - before, std::size_t{256} << 20);
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {

@@ -53,8 +53,11 @@ function(spinwright_program name folder library)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library} CLI11::CLI11)
     target_compile_definitions(${name} PRIVATE SPINWRIGHT_VERSION="${PROJECT_VERSION}")
-    # A main.cpp only reads options, and optimising the option parser would triple its build time.
-    target_compile_options(${name} PRIVATE -O0)
+    # A main.cpp only reads options, and optimising the option parser fully would triple its build time.
+    # Not at -O0, though: the linker takes its copies of the library's inline functions, such as those of
+    # std::string, for the whole program, and the unoptimised ones made the server's answers three times
+    # as slow.
+    target_compile_options(${name} PRIVATE -O1)
     if(ARGN)
         add_dependencies(${name} ${ARGN})
     endif()

@@ -3,6 +3,7 @@
 #include "data/stores/local_store.h"
 #include "platform/device.h"
 #include "platform/digest.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "server/game_server.h"
 #include "server/sqlite.h"
@@ -10,11 +11,22 @@
 namespace spinwright {
 namespace {
 
-// Sets the database aside with its journal. The next login finds the player unknown, registers the
-// device again and uploads the local records, which brings the server's copy back.
+// Sets the database aside with its journals, under names that open together, so that the copy kept holds
+// its last commits. The next login finds the player unknown, registers the device again and uploads the
+// local records, which brings the server's copy back.
 void SetAside(const std::filesystem::path& database) {
-    RenameAside(database.string());
-    for (const char* journal : server::Sqlite::kJournals) RenameAside(database.string() + journal);
+    const std::string aside = RenameAside(database.string()).value_or(database.string() + ".unreadable");
+    for (const char* journal : server::Sqlite::kJournals) {
+        const std::string from = database.string() + journal, to = aside + journal;
+        std::error_code unknown;
+        if (std::filesystem::symlink_status(from, unknown).type() == std::filesystem::file_type::not_found)
+            continue;
+        // Left by a copy set aside before and since removed; it belongs to no database now.
+        RenameAside(to);
+        std::filesystem::rename(from, to, unknown);
+        if (unknown)
+            throw platform::FileError(fmt::format("Cannot set {} aside: {}", from, unknown.message()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "server/connection_watch.h"
 
+#include <linux/tcp.h>
 #include <microhttpd.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,6 +8,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,13 @@ std::uint32_t AddressOf(MHD_Connection* connection) {
     return reinterpret_cast<const sockaddr_in*>(client)->sin_addr.s_addr;
 }
 
+// All that the client has sent on the connection, read or not.
+std::uint64_t ReceivedOn(int socket) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 ? info.tcpi_bytes_received : 0;
+}
+
 }  // namespace
 
 void ConnectionWatch::Started(MHD_Connection* connection) {
@@ -34,7 +44,7 @@ void ConnectionWatch::Started(MHD_Connection* connection) {
     const Watched& watched = watched_[socket] = {connection, Clock::now(), AddressOf(connection)};
     ++held_[watched.address];
     ++held_in_all_;
-    MakeRoom();
+    MakeRoom(socket);
 }
 
 void ConnectionWatch::Closed(MHD_Connection* connection) {
@@ -45,12 +55,16 @@ void ConnectionWatch::Closed(MHD_Connection* connection) {
 }
 
 void ConnectionWatch::Answering(MHD_Connection* connection) {
-    if (Watched* watched = Find(connection)) watched->answering = true;
+    if (Watched* watched = Find(connection)) {
+        watched->since = Clock::now();
+        watched->answering = true;
+    }
 }
 
 void ConnectionWatch::Answered(MHD_Connection* connection) {
     if (Watched* watched = Find(connection)) {
         watched->since = Clock::now();
+        watched->received = ReceivedOn(SocketOf(connection));
         watched->answering = false;
     }
 }
@@ -70,23 +84,25 @@ void ConnectionWatch::Release(const Watched& watched) {
     --held_in_all_;
 }
 
-void ConnectionWatch::MakeRoom() {
+void ConnectionWatch::MakeRoom(int newcomer) {
+    const std::uint32_t newcomer_address = watched_.at(newcomer).address;
     while (held_in_all_ > room_) {
-        // The address that holds the most gives up first, and of its connections the oldest that has
-        // no answer on its way. Between addresses that hold as many, the oldest connection goes.
-        std::size_t most = 0;
-        for (const auto& [address, count] : held_) most = std::max(most, count);
-        Watched* chosen = nullptr;
-        int chosen_socket = -1;
+        // Lowest first: an idle connection, one of another address that holds many, the newcomer.
+        using Order = std::tuple<int, std::ptrdiff_t, Clock::time_point>;
+        std::optional<Order> lowest;
+        int chosen = newcomer;
         for (auto& [socket, watched] : watched_) {
-            if (watched.is_cut || held_.at(watched.address) != most) continue;
-            if (!chosen ||
-                std::pair(watched.answering, watched.since) < std::pair(chosen->answering, chosen->since)) {
-                chosen = &watched;
-                chosen_socket = socket;
+            if (watched.is_cut || socket == newcomer) continue;
+            const bool is_idle = !watched.answering && ReceivedOn(socket) == watched.received;
+            if (!is_idle && watched.address == newcomer_address) continue;
+            const auto many = static_cast<std::ptrdiff_t>(held_.at(watched.address));
+            const Order order{is_idle ? 0 : 1, is_idle ? 0 : -many, watched.since};
+            if (!lowest || order < *lowest) {
+                lowest = order;
+                chosen = socket;
             }
         }
-        Cut(chosen_socket, *chosen);
+        Cut(chosen, watched_.at(chosen));
     }
 }
 

@@ -14,10 +14,12 @@ namespace spinwright::server {
 // idle limit of the HTTP library alone lets a client that sends a byte now and then hold a connection
 // for ever.
 //
-// It also keeps room for a newcomer: once `room` connections are held, each new one cuts the oldest of
-// the address that holds the most. Else a crowd from a few addresses, each within its own limit, would
-// fill the server, and another address would wait in the queue until the crowd's deadline, and again
-// after it once the crowd comes back.
+// It also keeps room for a newcomer: once `room` connections are held, each new one cuts the oldest idle
+// connection of any address, one that has sent nothing since its start or its last answer. Only when none
+// is idle does it cut the oldest of the address that holds the most, and never one of the newcomer's own
+// address that has a request under way: the newcomer goes instead. Else a crowd from a few addresses would
+// fill the server, and another address would wait in the queue until the crowd's deadline; and a house of
+// friends behind one address, or the game's own burst at login, would lose requests that it had sent.
 //
 // Used only on the server's thread, inside or between the library's turns: a socket is closed only
 // inside a turn, after its connection has been told closed, so a socket held here still belongs to its
@@ -30,7 +32,7 @@ public:
 
     void Started(MHD_Connection* connection);
     void Closed(MHD_Connection* connection);
-    // An answer has been queued, and has been sent or given up.
+    // An answer has been queued, which has the whole deadline to be sent; and has been sent or given up.
     void Answering(MHD_Connection* connection);
     void Answered(MHD_Connection* connection);
 
@@ -43,6 +45,8 @@ private:
         Clock::time_point since;
         // IPv4, in network order.
         std::uint32_t address = 0;
+        // What the client had sent by `since`.
+        std::uint64_t received = 0;
         bool answering = false;
         // Shut already, and no longer counted.
         bool is_cut = false;
@@ -53,7 +57,7 @@ private:
     void Cut(int socket, Watched& watched);
     // No longer counts a connection as held.
     void Release(const Watched& watched);
-    void MakeRoom();
+    void MakeRoom(int newcomer);
 
     Clock::duration deadline_;
     std::size_t room_;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -66,6 +67,31 @@ MHD_Result AddField(void* query, MHD_ValueKind, const char* name, std::size_t na
     return MHD_YES;
 }
 
+// The requests of the game have a few fields each. The library keeps a record of every field in the
+// connection's memory, and with a few thousand of them it would run out and close without a word.
+constexpr std::size_t kMostFields = 64;
+// The context of a request refused before the library reads its fields.
+char refused_request;
+
+// Answers a query of too many fields at once, while the library has room for nothing else, and ends the
+// connection, which the library then closes.
+void* RefuseManyFields(void*, const char* uri, MHD_Connection* connection) {
+    const char* query = std::strchr(uri, '?');
+    if (!query || static_cast<std::size_t>(std::count(query, query + std::strlen(query), '&')) < kMostFields)
+        return nullptr;
+    constexpr std::string_view kRefusal =
+        "HTTP/1.1 414 URI Too Long\r\nConnection: close\r\nContent-Length: 24\r\n"
+        "Content-Type: text/plain; charset=utf-8\r\n\r\nThe query is too long\r\n\r\n";
+    const int socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+    [[maybe_unused]] const ssize_t sent = send(socket, kRefusal.data(), kRefusal.size(), MSG_NOSIGNAL);
+    // Bytes left unread would make the close a reset, which may lose the answer on its way.
+    char unread[4096];
+    while (recv(socket, unread, sizeof unread, MSG_DONTWAIT) > 0) {
+    }
+    shutdown(socket, SHUT_WR);
+    return &refused_request;
+}
+
 MHD_Result Respond(Scripts& scripts, MHD_Connection* connection, const char* path, const char* method) {
     Query query;
     MHD_get_connection_values_n(connection, MHD_GET_ARGUMENT_KIND, AddField, &query);
@@ -107,6 +133,7 @@ GameServer::GameServer(const ServerOptions& options)
 
     const auto serve = [](void* server, MHD_Connection* connection, const char* path, const char* method,
                           const char*, const char*, std::size_t* body_size, void** has_begun) {
+        if (*has_begun == &refused_request) return MHD_NO;
         // Answering the first call, which only announces the headers, would close the connection.
         if (!std::exchange(*has_begun, server) || std::exchange(*body_size, 0) > 0) return MHD_YES;
         auto& self = *static_cast<GameServer*>(server);
@@ -114,12 +141,12 @@ GameServer::GameServer(const ServerOptions& options)
         return Respond(self.scripts_, connection, path, method);
     };
     // Polled by the server's own thread, which looks after the deadlines between the library's turns.
-    daemon_ = MHD_start_daemon(MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
-                               &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
-                               MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT,
-                               limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
-                               MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
-                               MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_END);
+    daemon_ = MHD_start_daemon(
+        MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR, &address,
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
+        MHD_OPTION_CONNECTION_LIMIT, limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
+        MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_, MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered,
+        &watch_, MHD_OPTION_URI_LOG_CALLBACK, RefuseManyFields, nullptr, MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port,
                                              std::strerror(errno)));

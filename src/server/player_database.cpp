@@ -60,12 +60,22 @@ std::string PlayerDatabase::Get(const std::string& uid, const std::string& key) 
     return rows.empty() ? "" : rows.front().Text(0);
 }
 
-void PlayerDatabase::Set(const std::string& uid, const std::string& key, const std::string& value) {
+bool PlayerDatabase::Set(const std::string& uid, const std::string& key, const std::string& value) {
     if (value.empty()) {
         sql_.Run("DELETE FROM records WHERE uid = ? AND key = ?", {uid, key});
-    } else {
-        sql_.Run("REPLACE INTO records VALUES (?, ?, ?)", {uid, key, value});
+        return true;
     }
+    const Sqlite::Row held = sql_.Run(
+                                     "SELECT count(*), count(*) FILTER (WHERE key = ?2), "
+                                     "total(length(CAST(value AS BLOB))) FILTER (WHERE key <> ?2) "
+                                     "FROM records WHERE uid = ?1",
+                                     {uid, key})
+                                 .front();
+    const bool is_new = held.Int(1) == 0;
+    if ((is_new && held.Int(0) >= kMostKeys) || std::stod(held.Text(2)) + value.size() > kMostBytes)
+        return false;
+    sql_.Run("REPLACE INTO records VALUES (?, ?, ?)", {uid, key, value});
+    return true;
 }
 
 void PlayerDatabase::Register(const std::string& uid) {

@@ -25,9 +25,17 @@ public:
     // A new file is given the practice players.
     explicit PlayerDatabase(const std::filesystem::path& file);
 
+    // Far above what the game itself writes for a player (its gyros, designs, skins, glue, records, line-up
+    // and a best score a month, some hundred keys and a few hundred KB), and little enough that moving or
+    // deleting all of it keeps the others waiting only briefly.
+    static constexpr int kMostKeys = 500;
+    static constexpr std::size_t kMostBytes = 2 << 20;
+
     // Empty for a key that holds nothing.
     std::string Get(const std::string& uid, const std::string& key);
-    void Set(const std::string& uid, const std::string& key, const std::string& value);
+    // False, and nothing stored, for a new key of a player who holds kMostKeys already, or a value that
+    // would take the player's values past kMostBytes.
+    bool Set(const std::string& uid, const std::string& key, const std::string& value);
 
     void Register(const std::string& uid);
     Standing StandingOf(const std::string& uid);

@@ -1,5 +1,7 @@
 #include "server/scripts.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 #include "data/client/protocol.h"
@@ -52,26 +54,72 @@ Json Describe(const Standing& standing) {
     return entry;
 }
 
-// A stored text goes back as it came, unless it would break the reply around it: then it is quoted.
-std::string Embed(const std::string& value) {
-    const std::string reply = R"({"ret":0,"value":)" + value + "}";
-    try {
-        if (Json::ParseLenient(reply).Keys().size() == 2 && !Json::ParseLenient(value).IsNull()) return reply;
-    } catch (const platform::FormatError&) {
-        // It is no JSON value.
+// Follows the nesting of a strict JSON text and builds nothing.
+class Nesting final : public nlohmann::json::json_sax_t {
+public:
+    // Inside the reply's own object, the client's reader takes one level less.
+    static constexpr std::size_t kDeepest = 63;
+
+    bool null() override { return Place(true); }
+    bool boolean(bool) override { return Place(); }
+    bool number_integer(number_integer_t) override { return Place(); }
+    bool number_unsigned(number_unsigned_t) override { return Place(); }
+    bool number_float(number_float_t, const string_t&) override { return Place(); }
+    bool string(string_t&) override { return Place(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return ++depth_ <= kDeepest; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return ++depth_ <= kDeepest; }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception&) override {
+        return false;
     }
-    return Accept("value", value);
+
+    bool is_null = false;
+
+private:
+    bool Place(bool null = false) {
+        if (depth_ == 0) is_null = null;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return Place();
+    }
+
+    std::size_t depth_ = 0;
+};
+
+// Whether the client reads the value back as it stands inside the reply: a JSON value, not null.
+bool FitsAsItStands(const std::string& value) {
+    // The records that the game stores are strict JSON, which is read the same way, and is checked
+    // without building anything. A value of 64 KiB holds far fewer than the reader's most values. The
+    // parser would take a zero byte for the end, and a byte order mark counts only at the reply's start.
+    Nesting nesting;
+    if (value.find('\0') == std::string::npos && !value.starts_with("\xEF\xBB\xBF") &&
+        nlohmann::json::sax_parse(value, &nesting))
+        return !nesting.is_null;
+    // Such as the registration marker, with its word unquoted.
+    try {
+        const Json reply = Json::ParseLenient(R"({"ret":0,"value":)" + value + "}");
+        return reply.Keys().size() == 2 && !reply["value"].IsNull();
+    } catch (const platform::FormatError&) {
+        return false;
+    }
 }
 
-// The client URL-decodes the whole reply to a record download.
-std::string EscapeForClient(const std::string& reply) {
+// A stored text goes back as it came, unless it would break the reply around it: then it is quoted. The
+// client URL-decodes the whole reply to a record download.
+std::string Embed(const std::string& value, bool as_it_stands) {
+    std::string reply = as_it_stands ? R"({"ret":0,"value":)" + value + "}" : Accept("value", value);
     std::string escaped;
-    for (const char c : reply) {
-        switch (c) {
-            case '%': escaped += "%25"; break;
-            case '+': escaped += "%2b"; break;
-            default: escaped += c;
-        }
+    escaped.reserve(reply.size());
+    for (std::size_t from = 0; from < reply.size();) {
+        const std::size_t mark = std::min(reply.find_first_of("%+", from), reply.size());
+        escaped.append(reply, from, mark - from);
+        if (mark < reply.size()) escaped += reply[mark] == '%' ? "%25" : "%2b";
+        from = mark + 1;
     }
     return escaped;
 }
@@ -128,13 +176,13 @@ std::string Scripts::UserInfo(const Query& query) {
     const std::string &type = Field(query, "type"), &uid = Field(query, "uid"), &key = Field(query, "key");
     if (type == "get") {
         const std::string value = players_.Get(uid, key);
-        return value.empty() ? Result(0) : EscapeForClient(Embed(value));
+        return value.empty() ? Result(0) : Embed(value, ReadsAsItStands(uid, key, value));
     }
     if (type != "set") throw BadRequest("type is neither get nor set");
     if (!query.contains("value") || query.at("value").size() > kLongestValue)
         throw BadRequest("value is missing or too long");
-    players_.Set(uid, key, query.at("value"));
-    return Result(0);
+    verdicts_.erase({uid, key});
+    return Result(players_.Set(uid, key, query.at("value")) ? 0 : Protocol::kRejected);
 }
 
 std::string Scripts::GetRankInfo(const Query& query) {
@@ -173,7 +221,15 @@ std::string Scripts::ResetUserUid(const Query& query) {
     if (!players_.Get(new_uid, Protocol::kMarkerKey).empty()) return Result(kNewUidIsTaken);
     if (players_.Get(old_uid, Protocol::kMarkerKey).empty()) return Result(kOldUidIsUnknown);
     players_.Move(old_uid, new_uid);
+    verdicts_.clear();
     return Result(0);
+}
+
+bool Scripts::ReadsAsItStands(const std::string& uid, const std::string& key, const std::string& value) {
+    const auto known = verdicts_.find({uid, key});
+    if (known != verdicts_.end()) return known->second;
+    if (verdicts_.size() >= kMostVerdicts) verdicts_.clear();
+    return verdicts_[{uid, key}] = FitsAsItStands(value);
 }
 
 }  // namespace spinwright::server

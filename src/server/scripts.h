@@ -36,12 +36,19 @@ private:
     std::string GetBattleUser(const Query& query);
     std::string BattleResult(const Query& query);
     std::string ResetUserUid(const Query& query);
+    // Whether the stored value goes back inside the reply as it stands, which is found once for each.
+    bool ReadsAsItStands(const std::string& uid, const std::string& key, const std::string& value);
+
+    // Enough for the keys that the players download most.
+    static constexpr std::size_t kMostVerdicts = 4096;
 
     PlayerDatabase players_;
     std::string sign_prefix_;
     std::string sign_suffix_;
     // Seeded by the clock, so that a run on a virtual calendar meets the same opponents every time.
     RandomSource chance_;
+    // By UID and key, forgotten when the key changes.
+    std::map<std::pair<std::string, std::string>, bool> verdicts_;
 };
 
 }  // namespace spinwright::server

@@ -7,6 +7,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "data/stores/local_store.h"
+#include "platform/files.h"
+
 namespace spinwright::server {
 namespace {
 
@@ -50,12 +53,19 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     // Opening a FIFO would wait for a writer for ever.
     if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular)
         throw DamagedDatabase(file, "it is not a regular file");
-    // The library would fail on them only once it writes, and every upload would then be lost.
+    // The library would fail on them only once it writes, and every upload would then be lost. What is no
+    // file holds no commits, so it alone goes aside, and the database and its ladder are kept.
     for (const char* journal : Sqlite::kJournals) {
-        const auto journal_type = std::filesystem::status(file.string() + journal, unknown).type();
+        const std::string path = file.string() + journal;
+        const auto journal_type = std::filesystem::status(path, unknown).type();
         if (journal_type != std::filesystem::file_type::not_found &&
-            journal_type != std::filesystem::file_type::regular)
-            throw DamagedDatabase(file, fmt::format("its {} is not a regular file", journal));
+            journal_type != std::filesystem::file_type::regular) {
+            try {
+                RenameAside(path);
+            } catch (const platform::FileError& error) {
+                throw DamagedDatabase(file, error.what());
+            }
+        }
     }
 
     sqlite3* opened = nullptr;
@@ -85,6 +95,9 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     // blocking time request. A power cut may lose the last commits, but never damages the file.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // Where the library is built to overwrite every freed page, deleting a player of many large keys
+    // would write all of them again while the others wait. Freed rows are still overwritten.
+    Run("PRAGMA secure_delete = FAST");
 }
 
 std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, const std::vector<Argument>& arguments) {

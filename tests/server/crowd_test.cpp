@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <fstream>
 #include <thread>
 
 #include "platform/temporary_folder.h"
@@ -55,9 +54,9 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     const platform::TemporaryFolder folder;
     // Far beyond the test, so that no deadline clears the crowd away.
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    // A player with a request under way.
     const Connection player(kOther, server.Port());
-    player.Send(fmt::format("{}\r\n", kTimeRequest));
-    ASSERT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+    player.Send(kTimeRequest);
 
     std::vector<Connection> crowd;
     for (int address = 1; address <= kAddresses; ++address) {
@@ -65,21 +64,11 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
         for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port());
     }
     // A newcomer is taken at once, and the player's connection, though older than the crowd, is kept.
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
-        player.Send(fmt::format("{}\r\n", kTimeRequest));
-        EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
-    }
+    player.Send("\r\n");
+    EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
-}
-
-// The memory that a process holds, in bytes.
-std::size_t MemoryOf(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
-    }
-    return 0;
 }
 
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
@@ -88,7 +77,7 @@ TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
 
     const platform::TemporaryFolder folder;
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
-    const std::size_t before = MemoryOf(server.Process());
+    const std::size_t before = server.Memory();
     // Each asks the time once, reads the answer and keeps the connection.
     std::vector<Connection> crowd;
     for (int address = 1; address <= kAddresses; ++address) {
@@ -98,7 +87,7 @@ TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     }
     for (const Connection& connection : crowd) connection.FirstBytes();
     EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
-    EXPECT_LT(MemoryOf(server.Process()) - before, std::size_t{256} << 20);
+    EXPECT_LT(server.Memory() - before, std::size_t{256} << 20);
 }
 
 TEST(Crowd, AClientThatHasEndedItsSideIsLetGoAtOnce) {

@@ -33,15 +33,6 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); },
         [](const auto& file) { std::filesystem::create_symlink("/nowhere/server.db", file); },
-        // A sound database, whose journals are odd.
-        [](const auto& file) {
-            server::PlayerDatabase{file};
-            ASSERT_EQ(mkfifo((file.string() + "-wal").c_str(), 0600), 0);
-        },
-        [](const auto& file) {
-            server::PlayerDatabase{file};
-            std::filesystem::create_directory(file.string() + "-shm");
-        },
     };
     for (int number = 0; const auto& damage : damages) {
         SCOPED_TRACE(++number);
@@ -67,6 +58,49 @@ TEST_F(LocalServerTest, ADamagedDatabaseIsKeptAsideAndTheLoginFillsANewOne) {
         Quit();
         std::filesystem::remove_all(aside);
     }
+}
+
+TEST_F(LocalServerTest, AnOddJournalAloneGoesAsideAndTheLadderStays) {
+    SavedPlayer().Install(DataDir());
+    for (const std::string journal : {"-wal", "-shm"}) {
+        SCOPED_TRACE(journal);
+        const std::string odd = Database().string() + journal;
+        ServerOf(DataDir()).SetStanding({"friend", 1234, 5, 6});
+        if (journal == "-wal") {
+            ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directory(odd);
+        }
+        Start();
+        ASSERT_TRUE(LogIn());
+        EXPECT_EQ(ServerOf(DataDir()).StandingOf("friend").score, 1234);
+        EXPECT_FALSE(std::filesystem::exists(Database().string() + ".unreadable"));
+        EXPECT_TRUE(std::filesystem::is_fifo(odd + ".unreadable") ||
+                    std::filesystem::is_directory(odd + ".unreadable"));
+        Quit();
+        std::filesystem::remove_all(odd + ".unreadable");
+    }
+}
+
+TEST_F(LocalServerTest, ADatabaseSetAsideTakesItsJournalsUnderNamesThatOpenTogether) {
+    SavedPlayer().Install(DataDir());
+    std::filesystem::remove(Database());
+    // The library never opens what is not a file, nor so much as looks at its journals; a copy set aside
+    // before is left alone.
+    std::filesystem::create_directory(Database());
+    for (const char* journal : {"-wal", "-journal"})
+        platform::SaveFile(Database().string() + journal, journal);
+    platform::SaveFile(Database().string() + ".unreadable", "an old copy");
+    Start();
+    ASSERT_TRUE(LogIn());
+    Quit();
+    const std::string aside = Database().string() + ".unreadable2";
+    EXPECT_TRUE(std::filesystem::is_directory(aside));
+    for (const char* journal : {"-wal", "-journal"}) {
+        EXPECT_EQ(platform::ReadFile(aside + journal), journal);
+        EXPECT_FALSE(std::filesystem::exists(Database().string() + journal + ".unreadable")) << journal;
+    }
+    EXPECT_EQ(platform::ReadFile(Database().string() + ".unreadable"), "an old copy");
 }
 
 TEST_F(LocalServerTest, TheGameLogsInWhileACrowdFromManyAddressesFillsItsServer) {

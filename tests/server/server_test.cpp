@@ -60,8 +60,21 @@ TEST_F(ServerTest, ValuesComeBackUnchangedAndOutliveARestart) {
     }
     EXPECT_EQ(Set("u", "K", largest + " ").status, 400);
 
-    Set("u", "K", R"(1,"ret":2)");
-    EXPECT_EQ(Get("u", "K"), R"({"ret":0,"value":"1,\"ret\":2"})");
+    // Only what the client reads back as it stands goes so; the rest is quoted, also where the key held a
+    // value of the other kind before.
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    for (const auto& [value, stands] : {std::pair{nested(63), true},
+                                        {nested(64), false},
+                                        {"null", false},
+                                        {"\xEF\xBB\xBF{}", false},
+                                        {R"({"a":[1.5e3,true]})", true},
+                                        {R"(1,"ret":2)", false},
+                                        {R"({"UID":abc})", true}}) {
+        Set("u", "K", value);
+        EXPECT_EQ(Get("u", "K"), stands ? R"({"ret":0,"value":)" + value + "}"
+                                        : Json::Object({{"ret", 0}, {"value", value}}).Dump())
+            << value;
+    }
     Set("u", "K", "");
     EXPECT_EQ(Get("u", "K"), R"({"ret":0})");
 }

@@ -13,13 +13,16 @@
 
 namespace spinwright {
 
-Connection::Connection(const char* from, int port) : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Connection::Connection(const char* from, int port, int window)
+    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in source{.sin_family = AF_INET};
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, from, &source.sin_addr);
     inet_pton(AF_INET, kCrowd, &server.sin_addr);
     const timeval patience{.tv_sec = 10};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // Only before the connection is made does it set the window offered.
+    if (window > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
     if (socket_ < 0 || bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
         connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
         const int reason = errno;

@@ -13,8 +13,9 @@ constexpr const char* kOther = "127.0.0.2";
 // A bare TCP connection from one address to a server on 127.0.0.1, closed when it goes.
 class Connection {
 public:
-    // Throws when the server does not take it.
-    Connection(const char* from, int port);
+    // Throws when the server does not take it. A window above zero is the most that the connection
+    // takes in before it is read, as of a client that has stopped reading.
+    Connection(const char* from, int port, int window = 0);
     ~Connection();
     Connection(Connection&& other) noexcept;
     Connection& operator=(Connection&&) = delete;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "app/local_server.h"
 #include "platform/files.h"
@@ -48,6 +49,14 @@ ServerProcess::ServerProcess(const std::filesystem::path& folder, const std::vec
     }
     platform::SaveFile(settings_file_, fmt::format(R"({{{}, "server_host": "127.0.0.1", "server_port": {}}})",
                                                    kSecrets, port_));
+}
+
+std::size_t ServerProcess::Memory() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stoul(line.substr(6)) * 1024;
+    }
+    return 0;
 }
 
 void ServerProcess::Stop() {

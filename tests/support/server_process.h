@@ -24,6 +24,8 @@ public:
     // It listens on 127.0.0.1.
     int Port() const { return port_; }
     pid_t Process() const { return process_; }
+    // The memory that it holds, in bytes.
+    std::size_t Memory() const;
 
 private:
     void Stop();

@@ -57,6 +57,8 @@ const struct {
     {"battle_fallout_pct", "%", [] { return Once<MeasureBalance>().fallout_percent; }},
     {"battle_longest_s", "s", [] { return Once<MeasureBalance>().longest_seconds; }},
     {"first_win_pct", "%", [] { return Once<FirstWinPercent>(); }},
+    {"stalled_crowd_wait_ms", "ms", [] { return Once<LongestWaitBesideStalledCrowd>(); }},
+    {"move_wait_ms", "ms", [] { return Once<WaitBehindLargestMove>(); }},
 };
 
 }  // namespace

@@ -44,6 +44,13 @@ double FirstWinPercent(DriverOptions options);
 
 double ScoreSpeedup(DriverOptions options);
 
+// The longest that a player on an address of its own waits for the local server's time while a crowd
+// of 15 addresses downloads a value of 64 KiB again and again without reading it.
+double LongestWaitBesideStalledCrowd(DriverOptions options);
+// The longest that a request waits behind the move of a player of the most keys allowed, each of 64 KiB,
+// to a UID that holds as many.
+double WaitBehindLargestMove(DriverOptions options);
+
 // Starts this program again with kFirstFrameOption, and no shader cache, to run DrawFirstFrame.
 double StartMs(DriverOptions options);
 inline constexpr const char* kFirstFrameOption = "--first-frame";

@@ -26,8 +26,8 @@ bool Exists(const fs::path& path) {
 }  // namespace
 
 // Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
-bool RenameAside(const std::string& file) {
-    if (!Exists(file)) return false;
+std::optional<std::string> RenameAside(const std::string& file) {
+    if (!Exists(file)) return std::nullopt;
     std::string aside = file + ".unreadable";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
     std::error_code error;
@@ -36,7 +36,7 @@ bool RenameAside(const std::string& file) {
         throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file, error.message()));
     }
     Log::Error("{} could not be read, and is kept as {}", file, aside);
-    return true;
+    return aside;
 }
 
 namespace {

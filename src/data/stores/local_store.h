@@ -1,15 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace spinwright {
 
 // Renames a file that cannot be read to *.unreadable, or *.unreadable2 and so on, so that nothing
-// overwrites it, and logs that; whatever lies there counts, a FIFO or a dangling link too. False when
-// nothing does. Throws platform::FileError when it cannot be moved.
-bool RenameAside(const std::string& file);
+// overwrites it, and logs that; whatever lies there counts, a FIFO or a dangling link too. Gives the new
+// name, or nothing when nothing lies there. Throws platform::FileError when it cannot be moved.
+std::optional<std::string> RenameAside(const std::string& file);
 
 // One record of the player, held in memory and saved in a binary file of its own.
 template <class T>

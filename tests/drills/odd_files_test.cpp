@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "data/stores/user_data_root.h"
+#include "engine/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
@@ -27,11 +28,14 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-// A reader that waits for a FIFO's writer would wait for ever. After the deadline this fails the test and
-// plays the writer of every FIFO in the folder, again and again, so that the test ends.
+// A game that waits for ever (a reader that waits for a FIFO's writer, a search that never ends) would hang
+// the test. After the deadline this fails the test and calls `release` every second, which takes away what
+// holds the game, so that the test ends.
 class Watchdog {
 public:
-    explicit Watchdog(fs::path folder) : thread_([this, folder = std::move(folder)] { Watch(folder); }) {}
+    explicit Watchdog(std::function<void()> release,
+                      std::chrono::seconds deadline = std::chrono::seconds(120))
+        : thread_([this, release = std::move(release), deadline] { Watch(release, deadline); }) {}
     ~Watchdog() {
         {
             const std::scoped_lock lock(mutex_);
@@ -44,21 +48,11 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
 private:
-    static constexpr std::chrono::seconds kDeadline{120};
-
-    void Watch(const fs::path& folder) {
+    void Watch(const std::function<void()>& release, std::chrono::seconds deadline) {
         std::unique_lock lock(mutex_);
-        if (woken_.wait_for(lock, kDeadline, [this] { return is_done_; })) return;
-        ADD_FAILURE() << "The game was still waiting after " << kDeadline.count() << " s";
-        while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return is_done_; })) {
-            std::error_code ignored;
-            for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
-                 entry.increment(ignored)) {
-                if (!entry->is_fifo(ignored)) continue;
-                if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-                    close(writer);
-            }
-        }
+        if (woken_.wait_for(lock, deadline, [this] { return is_done_; })) return;
+        ADD_FAILURE() << "The game was still waiting after " << deadline.count() << " s";
+        while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return is_done_; })) release();
     }
 
     std::mutex mutex_;
@@ -66,6 +60,19 @@ private:
     bool is_done_ = false;
     std::thread thread_;
 };
+
+// Plays the writer of every FIFO in the folder.
+std::function<void()> FifoWriters(fs::path folder) {
+    return [folder = std::move(folder)] {
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+             entry.increment(ignored)) {
+            if (!entry->is_fifo(ignored)) continue;
+            if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                close(writer);
+        }
+    };
+}
 
 // Root may read and search any folder, whatever its permissions. Without these rights this thread may
 // not, and so neither may a game that it starts.
@@ -146,7 +153,7 @@ TEST_F(OddFiles, WhatIsNoFileIsSetAsideAndTheServerBringsTheRecordsBack) {
     for (const auto& [file, odd] : odd_files) MakeOdd(file, odd);
     MakeOdd(Data() / "preferences.json", Odd::Fifo);
 
-    const Watchdog watchdog(Data());
+    const Watchdog watchdog(FifoWriters(Data()));
     Start();
     game->Until("StartView");
     HubPlayer::LogIn(*game);
@@ -167,7 +174,7 @@ TEST_F(OddFiles, WhatIsNoFileIsSetAsideAndTheServerBringsTheRecordsBack) {
 }
 
 TEST_F(OddFiles, AFifoInPlaceOfTheAccountOrTheSettingsStopsTheStartInOneLine) {
-    const Watchdog watchdog(folder.Path());
+    const Watchdog watchdog(FifoWriters(folder.Path()));
     int round = 0;
     for (const char* name : {"device_id", "settings.json"}) {
         SCOPED_TRACE(name);
@@ -249,6 +256,45 @@ TEST_F(OddFiles, AFolderThatCannotBeUsedFailsTheLoginInOneLineAndLetsThePlayerTr
         Quit();
         without_override.reset();
     }
+}
+
+TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToastAndKeepsThePlayer) {
+    player.Install(Data());
+    {
+        const WithoutOverride without_override;
+        if (!WithoutOverride::Works(folder / "probe"))
+            GTEST_SKIP()
+                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
+    }
+    const fs::path user_data = GameData() / "UserData";
+    const auto mend = [user_data] { fs::permissions(user_data, fs::perms::owner_all); };
+    Start();
+    game->Until("StartView");
+    game->Wait(1.2f);
+    // The deletion looks at the folders before it asks the server, and saves and reads them after.
+    game->Tap("DealBackBtn");
+    game->Tap("DeleteBtn");
+    {
+        const WithoutOverride without_override;
+        const Watchdog watchdog(mend, std::chrono::seconds(60));
+        fs::permissions(user_data, fs::perms::owner_read | fs::perms::owner_write);
+        game->Until("存档失败，请检查存储空间");
+        game->Until("the deletion to fail",
+                    [&] { return game->Logged("could not be saved, and is kept") == 1; });
+        Picture("DeletionUnsearchable");
+        game->Tap("DealBackDialog/CloseBtn");
+        EXPECT_TRUE(game->Sees("StartBtn"));
+    }
+    mend();
+    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserInfo.bytes").string() +
+                           " exists: Permission denied"),
+              1);
+    EXPECT_FALSE(Application::IsQuitting());
+
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer();
+    for (const auto& entry : fs::recursive_directory_iterator(GameData()))
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr(".unreadable")));
 }
 
 // The result of the program, with what it wrote.

@@ -1,6 +1,9 @@
 #include "data/stores/local_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "data/stores/sound_records.h"
@@ -17,15 +20,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Whether anything at all lies at the path: a FIFO, a folder or a link that leads nowhere counts.
-// When even that cannot be told, the answer is yes.
+// Throws when that cannot be told (a folder that cannot be searched, a loop of links, a failing disk),
+// where the search for a free name would otherwise never end.
 bool Exists(const fs::path& path) {
-    std::error_code unknown;
-    return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw platform::FileError(fmt::format("Cannot tell whether {} exists: {}", path.string(),
+                                          std::generic_category().message(errno)));
 }
 
 }  // namespace
 
-// Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
+// Throws when the file cannot be moved, or a free name cannot be found, which leaves its store empty and
+// so unable to overwrite it.
 bool RenameAside(const std::string& file) {
     if (!Exists(file)) return false;
     std::string aside = file + ".unreadable";
@@ -74,7 +82,17 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     }
     if (held_) return held_;
 
-    if (!RenameAside(GetFilePath())) {
+    bool is_set_aside = false;
+    try {
+        is_set_aside = RenameAside(GetFilePath());
+    } catch (const platform::FileError& error) {
+        // The folder has become unusable since the login looked at it. A store that cannot be read cannot
+        // be saved either, so the player hears of it as of a failed save.
+        Log::Error("{}", error.what());
+        TellOfFailedSave();
+        throw;
+    }
+    if (!is_set_aside) {
         Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_,
                      fileName);
     }

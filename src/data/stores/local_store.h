@@ -8,7 +8,8 @@ namespace spinwright {
 
 // Renames a file that cannot be read to *.unreadable, or *.unreadable2 and so on, so that nothing
 // overwrites it, and logs that; whatever lies there counts, a FIFO or a dangling link too. False when
-// nothing does. Throws platform::FileError when it cannot be moved.
+// nothing does. Throws platform::FileError when it cannot be moved, or when the folder cannot be
+// searched for it or for a free name.
 bool RenameAside(const std::string& file);
 
 // One record of the player, held in memory and saved in a binary file of its own.
@@ -19,7 +20,8 @@ public:
 
     // The held record, never null. The first call reads the file, or starts a new record when there is
     // none. Whatever is there and cannot be read (a FIFO or a folder too) is renamed aside first, so that
-    // no save overwrites it; throws FileError when even that fails.
+    // no save overwrites it; when even that fails (a folder that can no longer be searched), the player is
+    // told as of a failed save and FileError is thrown.
     const std::shared_ptr<T>& GetInfo();
     // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
     std::shared_ptr<T> ReadInfos() const;

@@ -2,15 +2,19 @@
 // that cannot be read, and texts that are not UTF-8, then plays the real game on them.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "data/stores/user_data_root.h"
 #include "engine/engine.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
@@ -89,6 +93,61 @@ public:
         chmod(probe.c_str(), 0755);
         return is_kept_out;
     }
+};
+
+// What lies under the folder: each folder, each file's bytes, and the kind of anything else. The game's own
+// reader would refuse a folder that a running game has lost.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_type type = entry.symlink_status().type();
+        std::ostringstream bytes;
+        if (type == fs::file_type::regular) bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        contents[entry.path()] =
+            type == fs::file_type::regular ? bytes.str() : fmt::format("<{}>", static_cast<int>(type));
+    }
+    return contents;
+}
+
+// A game of the previous release, which locked the file `lock` in the data folder and nothing else. It holds
+// that lock from a process of its own for as long as it lives.
+class PreviousRelease {
+public:
+    explicit PreviousRelease(const fs::path& folder) {
+        const std::string lock = (folder / "lock").string();
+        int ready[2], stop[2];
+        if (pipe(ready) != 0 || pipe(stop) != 0) throw std::system_error(errno, std::generic_category());
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(stop[1]);
+            const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            const char locked = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            char ignored;
+            if (write(ready[1], &locked, 1) == 1) (void)!read(stop[0], &ignored, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(stop[0]);
+        char locked = 'n';
+        is_locked_ = read(ready[0], &locked, 1) == 1 && locked == 'y';
+        close(ready[0]);
+        stop_ = stop[1];
+    }
+    ~PreviousRelease() {
+        close(stop_);
+        waitpid(child_, nullptr, 0);
+    }
+    PreviousRelease(const PreviousRelease&) = delete;
+    PreviousRelease& operator=(const PreviousRelease&) = delete;
+
+    // Whether it could lock the file, and so start.
+    bool HasStarted() const { return is_locked_; }
+
+private:
+    pid_t child_ = -1;
+    int stop_ = -1;
+    bool is_locked_ = false;
 };
 
 enum class Odd { Fifo, Folder, LinkLoop, NotUtf8 };
@@ -329,6 +388,90 @@ TEST_F(OddFiles, TheFolderStaysLockedWhateverHappensToTheLockFile) {
     }
     Quit();
     EXPECT_EQ(RunProgram(second_game).first, 0) << "the lock went with the first game";
+}
+
+TEST_F(OddFiles, AGameOfThePreviousReleaseAndOneOfThisKeepEachOtherOut) {
+    fs::create_directories(Data());
+    {
+        const PreviousRelease older(Data());
+        ASSERT_TRUE(older.HasStarted());
+        EXPECT_THAT([&] { Start(kEmptyScene); },
+                    testing::ThrowsMessage<platform::StartupError>(
+                        testing::StrEq("Another game is already using the data folder " + Data().string())));
+    }
+    Start(kEmptyScene);
+    EXPECT_FALSE(PreviousRelease(Data()).HasStarted());
+    Quit();
+    EXPECT_TRUE(PreviousRelease(Data()).HasStarted());
+}
+
+TEST_F(OddFiles, AFolderPutInPlaceOfTheDataFolderUnderARunningGameIsLeftAsItWas) {
+    SavedPlayer neighbour("ab5c0000112233445566778899aabbcc");
+    neighbour.profile.NickName = "邻居";
+    neighbour.profile.SetCurGold(77);
+    const fs::path kept = folder / "kept", others = folder / "others";
+    neighbour.Install(others);
+    player.Install(Data());
+    struct Way {
+        const char* name;
+        std::function<void()> swap, undo;
+    };
+    const Way ways[] = {
+        {"another player's folder",
+         [&] {
+             fs::rename(Data(), kept);
+             fs::rename(others, Data());
+         },
+         [&] {
+             fs::rename(Data(), others);
+             fs::rename(kept, Data());
+         }},
+        // A second game may start on the copy, which the first must not then overwrite.
+        {"a copy of the folder",
+         [&] {
+             fs::rename(Data(), kept);
+             fs::copy(kept, Data(), fs::copy_options::recursive);
+         },
+         [&] {
+             fs::remove_all(Data());
+             fs::rename(kept, Data());
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Start();
+        game->Until("StartView");
+        HubPlayer::ReachHub(*game);
+        way.swap();
+        const auto contents = Contents(Data());
+
+        // A scene switch saves every store, and the shop reads one for the first time. The preferences are
+        // saved within a second.
+        LocalProfile().SetCurGold(5000);
+        platform::Prefs().SetFloat("MusicValue", 0.5f);
+        HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene);
+        EXPECT_TRUE(game->Sees("存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机"));
+        Picture(fmt::format("FolderReplaced{}", &way - ways));
+        game->Wait(6);
+        HubPlayer::Return(*game, "ReturnBtn");
+        EXPECT_FALSE(game->Sees("存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机"));
+        EXPECT_TRUE(game->Sees("存档失败，请检查存储空间"));
+        EXPECT_EQ(game->Logged("has been moved away or replaced since the game started"), 1);
+        EXPECT_EQ(game->Logged("preferences.json: the data folder is no longer the one"), 1);
+        EXPECT_EQ(LocalProfile().CurGold(), 5000) << "the game plays on from memory";
+        Quit();
+        EXPECT_EQ(Contents(Data()), contents);
+        way.undo();
+    }
+    // Each player finds their own.
+    Start();
+    ExpectToHoldThePlayer();
+    Quit();
+    options.game.device.data_dir = others;
+    Start();
+    EXPECT_EQ(LocalProfile().NickName, "邻居");
+    EXPECT_EQ(LocalProfile().CurGold(), 77);
+    EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(), 0u);
 }
 
 }  // namespace

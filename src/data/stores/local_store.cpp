@@ -12,6 +12,7 @@
 #include "framework/dialogs/dialog_control.h"
 #include "framework/files/data_loader.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace spinwright {
 
@@ -35,6 +36,7 @@ bool Exists(const fs::path& path) {
 // Throws when the file cannot be moved, or a free name cannot be found, which leaves its store empty and
 // so unable to overwrite it.
 bool RenameAside(const std::string& file) {
+    platform::CheckLockedFolder(file);
     if (!Exists(file)) return false;
     std::string aside = file + ".unreadable";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
@@ -55,13 +57,23 @@ constexpr double kSecondsBetweenSaveNotices = 5;
 
 struct SaveNotice {
     double shown_at = -kSecondsBetweenSaveNotices;
+    bool is_folder_loss_told = false;
 };
 
-void TellOfFailedSave() {
+void TellOfFailedSave(const platform::FileError& reason) {
     SaveNotice& notice = PerRun<SaveNotice>();
-    const double now = GameTime::Now();
     // Nobody would see it while the game shuts down.
-    if (now - notice.shown_at < kSecondsBetweenSaveNotices || Application::IsQuitting()) return;
+    if (Application::IsQuitting()) return;
+    // Unlike a full disk, this lasts for the rest of the run, so it is said once, and why. A toast outlives
+    // the scene switch whose save finds it out.
+    if (dynamic_cast<const platform::FolderReplacedError*>(&reason) &&
+        !std::exchange(notice.is_folder_loss_told, true)) {
+        notice.shown_at = GameTime::Now();
+        return DialogControl::Instance().CreateToast(
+            "存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机", kRed);
+    }
+    const double now = GameTime::Now();
+    if (now - notice.shown_at < kSecondsBetweenSaveNotices) return;
     notice.shown_at = now;
     DialogControl::Instance().CreateToast("存档失败，请检查存储空间", kRed);
 }
@@ -77,6 +89,10 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     try {
         held_ = ReadInfos();
         if (held_) MakeSound(*held_);
+    } catch (const platform::FolderReplacedError& error) {
+        // Nothing that stands at the path now is the player's, and nothing is saved there again.
+        TellOfFailedSave(error);
+        return held_ = std::make_shared<T>();
     } catch (const std::runtime_error&) {
         // The loader has logged why.
     }
@@ -89,7 +105,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
         // The folder has become unusable since the login looked at it. A store that cannot be read cannot
         // be saved either, so the player hears of it as of a failed save.
         Log::Error("{}", error.what());
-        TellOfFailedSave();
+        TellOfFailedSave(error);
         throw;
     }
     if (!is_set_aside) {
@@ -110,10 +126,10 @@ bool LocalStore<T>::SaveInfos() const {
     try {
         DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
         return true;
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
         // The loader has logged the reason. The server's copy, which the next login takes, is what keeps
         // the change.
-        TellOfFailedSave();
+        TellOfFailedSave(error);
         return false;
     }
 }

@@ -21,13 +21,14 @@ public:
     // The held record, never null. The first call reads the file, or starts a new record when there is
     // none. Whatever is there and cannot be read (a FIFO or a folder too) is renamed aside first, so that
     // no save overwrites it; when even that fails (a folder that can no longer be searched), the player is
-    // told as of a failed save and FileError is thrown.
+    // told as of a failed save and FileError is thrown. In a data folder that is no longer the one the game
+    // locked, nothing is read: the record starts new, and no save will reach that folder.
     const std::shared_ptr<T>& GetInfo();
     // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
     std::shared_ptr<T> ReadInfos() const;
     // Writes the held record, if there is one. A write that fails (a full disk, a folder that cannot be
-    // written) is logged and told to the player, and gives false; the held record stays, so the upload
-    // that follows a save still sends it.
+    // written, a data folder moved away or replaced) is logged and told to the player, and gives false; the
+    // held record stays, so the upload that follows a save still sends it.
     bool SaveInfos() const;
     // Replaces the held record without saving.
     void UpdateInfos(std::shared_ptr<T> record);

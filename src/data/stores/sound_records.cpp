@@ -5,16 +5,14 @@
 #include <set>
 
 #include "data/tables/static_data_root.h"
-#include "framework/shell/game_data.h"
 #include "platform/log.h"
 
 namespace spinwright {
 namespace {
 
 constexpr int kDaysInWeek = 7;
-// A longer list is damage: the settlement grants no box past the game's limit, and the server keeps no
-// value as long as 10,000 records, so that every login that had to upload one would fail.
-constexpr auto kMostBoxes = static_cast<std::size_t>(GameData::TreasureBoxMaxCount);
+// A longer list is damage: no grant gives a box past kMostHeldBoxes, and the server keeps no value as long
+// as 10,000 records, so that every login that had to upload one would fail.
 constexpr std::size_t kMostBattleRecords = 500;
 
 StaticDataRoot& Tables() {
@@ -177,10 +175,10 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
         box->LockTime = Clamped(box->LockTime, 0, box->TotalLockTime, box->TotalLockTime);
         return false;
     });
-    if (boxes.InfosList.size() > kMostBoxes) {
+    if (boxes.InfosList.size() > kMostHeldBoxes) {
         Log::Warning("{} boxes are held, and the last {} are left out", boxes.InfosList.size(),
-                     boxes.InfosList.size() - kMostBoxes);
-        boxes.InfosList.resize(kMostBoxes);
+                     boxes.InfosList.size() - kMostHeldBoxes);
+        boxes.InfosList.resize(kMostHeldBoxes);
     }
 }
 

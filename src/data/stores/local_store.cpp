@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 #include "engine/core/game_time.h"
 #include "engine/engine.h"
 #include "framework/dialogs/dialog_control.h"
@@ -88,7 +88,7 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     if (held_) return held_;
     try {
         held_ = ReadInfos();
-        if (held_) MakeSound(*held_);
+        if (held_) MendIncoming(*held_);
     } catch (const platform::FolderReplacedError& error) {
         // Nothing that stands at the path now is the player's, and nothing is saved there again.
         TellOfFailedSave(error);
@@ -139,7 +139,7 @@ void LocalStore<T>::UpdateInfos(std::shared_ptr<T> record) {
     // Reading first gets an unreadable file out of the way of the next save.
     GetInfo();
     held_ = std::move(record);
-    if (held_) MakeSound(*held_);
+    if (held_) MendIncoming(*held_);
 }
 
 template <class T>

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/records/owned_props.h"
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 #include "framework/core/singleton.h"
 #include "rewards/loot/probability.h"
 

@@ -1,4 +1,4 @@
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,7 @@ std::shared_ptr<Row> RowOf(Table& table, const std::shared_ptr<Row>& held) {
 
 }  // namespace
 
-void MakeSound(UserInfo& profile) {
+void MendIncoming(UserInfo& profile) {
     for (int* count : {&profile.CanOpenBoxAmount, &profile.LookAdsTime, &profile.MeleeVictory,
                        &profile.MeleeDefeat, &profile.GameTimeDay})
         *count = Clamped(*count, 0, kMostOfAnything);
@@ -83,7 +83,7 @@ void MakeSound(UserInfo& profile) {
     if (profile.Language != AllEnum::LanuageType::English) profile.Language = AllEnum::LanuageType::Chinese;
 }
 
-void MakeSound(UserSignInInfo& calendar) {
+void MendIncoming(UserSignInInfo& calendar) {
     calendar.WeeksOrders = Clamped(calendar.WeeksOrders, 0, kMostOfAnything);
     calendar.currentDay = Clamped(calendar.currentDay, 1, kDaysInWeek + 1);
     if (calendar.giftInfos.empty()) return;
@@ -109,9 +109,9 @@ void MakeSound(UserSignInInfo& calendar) {
     calendar.LastSignInDate.clear();
 }
 
-void MakeSound(UserDefineInfo&) {}
+void MendIncoming(UserDefineInfo&) {}
 
-void MakeSound(UserGyroAllInfos& gyros) {
+void MendIncoming(UserGyroAllInfos& gyros) {
     DropUnsound(gyros, [](UserGyroInfo& gyro) {
         if (gyro.ID == UserInfo::kNoGyro || gyro.type != AllEnum::GyroType::Player || !gyro.IsSound())
             return false;
@@ -123,7 +123,7 @@ void MakeSound(UserGyroAllInfos& gyros) {
     SortById(gyros);
 }
 
-void MakeSound(UserGyroDesignAllInfos& designs) {
+void MendIncoming(UserGyroDesignAllInfos& designs) {
     DropUnsound(designs, [](UserGyroDesignInfo& design) {
         design.ForgetRow();
         return Tables().GetGyroDesginData().HasRow(design.ID);
@@ -131,7 +131,7 @@ void MakeSound(UserGyroDesignAllInfos& designs) {
     SortById(designs);
 }
 
-void MakeSound(UserGyroSkinAllInfos& skins) {
+void MendIncoming(UserGyroSkinAllInfos& skins) {
     DropUnsound(skins, [](UserGyroSkinInfo& skin) {
         if (!Tables().GetGyroSkinData().HasRow(skin.ID)) return false;
         skin.ForgetRow();
@@ -145,7 +145,7 @@ void MakeSound(UserGyroSkinAllInfos& skins) {
     SortById(skins);
 }
 
-void MakeSound(UserGlueAllInfos& glue) {
+void MendIncoming(UserGlueAllInfos& glue) {
     DropUnsound(glue, [](UserGlueInfo& held) {
         const auto row = Tables().GetGlueBaseData().HasRow(held.ID)
                              ? Tables().GetGlueBaseData().GetInfoById(held.ID)
@@ -160,7 +160,7 @@ void MakeSound(UserGlueAllInfos& glue) {
     SortById(glue);
 }
 
-void MakeSound(UserTreasureBoxInfos& boxes) {
+void MendIncoming(UserTreasureBoxInfos& boxes) {
     // Several boxes share the id of their kind, so only null and rowless ones go.
     std::erase_if(boxes.InfosList, [](const std::shared_ptr<UserTreasureBoxInfo>& box) {
         const auto row = box && Tables().GetTreasureBoxData().HasRow(box->ID)
@@ -182,7 +182,7 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
     }
 }
 
-void MakeSound(UserShopAllInfos& shop) {
+void MendIncoming(UserShopAllInfos& shop) {
     // An offer keeps only its kind and id: the price and the goods come from the tables, whose rows carry
     // their kind.
     using AllEnum::PropType;
@@ -206,7 +206,7 @@ void MakeSound(UserShopAllInfos& shop) {
     });
 }
 
-void MakeSound(UserBattleRecordAllInfos& battles) {
+void MendIncoming(UserBattleRecordAllInfos& battles) {
     std::erase_if(battles.InfosList, [](const std::shared_ptr<UserBattleRecordInfo>& record) {
         if (!record) {
             Log::Warning("A battle record is null and is left out");

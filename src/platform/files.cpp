@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/folders.h"
+
 namespace spinwright::platform {
 namespace {
 
@@ -53,6 +55,7 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    CheckLockedFolder(path);
     // Opening a FIFO would otherwise wait for a writer, for ever.
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
@@ -75,6 +78,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void SaveFile(const fs::path& path, std::string_view bytes) {
+    CheckLockedFolder(path);
     const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::error_code error;
     fs::create_directories(folder, error);

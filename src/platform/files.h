@@ -15,12 +15,12 @@ struct FileError : std::runtime_error {
 
 // All the bytes of a file, or nothing when there is no such file. Throws FileError for any other
 // failure, for anything but a regular file (a FIFO, a folder, a device), and for a file of more than
-// 256 MiB.
+// 256 MiB. In a locked folder that is no longer in place, throws FolderReplacedError (folders.h).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Makes the bytes the file's whole content, creating its folder when that is missing. Whatever
 // happens, even a kill or a full disk, the file is afterwards the old one or the new one.
-// Throws FileError.
+// Throws FileError, and FolderReplacedError as ReadFile does.
 void SaveFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace spinwright::platform

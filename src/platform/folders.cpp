@@ -3,11 +3,17 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
+#include <vector>
 
+#include "platform/log.h"
 #include "platform/startup_error.h"
 
 namespace spinwright::platform {
@@ -23,6 +29,23 @@ fs::path EnvironmentPath(const char* name) {
 [[noreturn]] void RefuseFolder(const fs::path& folder, int error) {
     throw StartupError(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
                                    std::generic_category().message(error)));
+}
+
+// The locks that this process holds, which any thread's files may lie under.
+struct HeldLocks {
+    std::mutex mutex;
+    std::vector<const FolderLock*> locks;
+    std::vector<const FolderLock*> lost;
+};
+
+HeldLocks& Held() {
+    static HeldLocks held;
+    return held;
+}
+
+fs::path Normal(const fs::path& path) {
+    fs::path normal = fs::absolute(path).lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
 }
 
 }  // namespace
@@ -44,34 +67,91 @@ fs::path DefaultDataFolder() {
     throw StartupError("HOME is not set; name a data folder with --data-dir");
 }
 
-FolderLock::FolderLock(const fs::path& folder) {
+FolderLock::FolderLock(const fs::path& folder) : folder_(Normal(folder)) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) RefuseFolder(folder, error.value());
     if (access(folder.c_str(), W_OK) != 0) RefuseFolder(folder, errno);
     // The lock is on the folder itself. A lock on a file inside it would go with the file, which anyone
     // may delete or replace while the game runs, and let a second game in.
-    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor_ < 0) RefuseFolder(folder, errno);
-    int locked = flock(descriptor_, LOCK_EX | LOCK_NB);
+    folder_descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (folder_descriptor_ < 0 || fstat(folder_descriptor_, &status) != 0) {
+        const int reason = errno;
+        Release();
+        RefuseFolder(folder, reason);
+    }
+    // While the folder is held open its inode cannot go to another, so the pair names it for good.
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    int locked = flock(folder_descriptor_, LOCK_EX | LOCK_NB);
     // A network file system may lock only what is open for writing, which a folder never is. There the
-    // file has to do.
-    if (locked != 0 && (errno == EBADF || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)) {
-        close(descriptor_);
-        descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-        if (descriptor_ < 0) RefuseFolder(folder, errno);
-        locked = flock(descriptor_, LOCK_EX | LOCK_NB);
+    // file alone has to do.
+    if (locked != 0 && (errno == EBADF || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP))
+        locked = 0;
+    // The previous release locks the file `lock` alone, so an older game and this one keep each other out
+    // only through it.
+    if (locked == 0) {
+        file_descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        locked = file_descriptor_ < 0 ? -1 : flock(file_descriptor_, LOCK_EX | LOCK_NB);
     }
     if (locked != 0) {
         const int reason = errno;
-        close(descriptor_);
+        Release();
         if (reason != EWOULDBLOCK) RefuseFolder(folder, reason);
         throw StartupError(fmt::format("Another game is already using the data folder {}", folder.string()));
     }
+    HeldLocks& held = Held();
+    const std::scoped_lock guard(held.mutex);
+    held.locks.push_back(this);
 }
 
 FolderLock::~FolderLock() {
-    close(descriptor_);
+    HeldLocks& held = Held();
+    {
+        const std::scoped_lock guard(held.mutex);
+        std::erase(held.locks, this);
+        std::erase(held.lost, this);
+    }
+    Release();
+}
+
+void FolderLock::Release() {
+    for (int* descriptor : {&file_descriptor_, &folder_descriptor_}) {
+        if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+    }
+}
+
+bool FolderLock::Holds(const fs::path& path) const {
+    const fs::path normal = Normal(path);
+    return std::mismatch(folder_.begin(), folder_.end(), normal.begin(), normal.end()).first == folder_.end();
+}
+
+bool FolderLock::IsInPlace() const {
+    struct stat status {};
+    return stat(folder_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_;
+}
+
+void CheckLockedFolder(const fs::path& path) {
+    HeldLocks& held = Held();
+    const std::scoped_lock guard(held.mutex);
+    for (const FolderLock* lock : held.locks) {
+        if (!lock->Holds(path)) continue;
+        // A folder that comes back stays lost: the game has played on without its files, and saving now
+        // would put older records over theirs.
+        if (std::ranges::find(held.lost, lock) == held.lost.end()) {
+            if (lock->IsInPlace()) continue;
+            held.lost.push_back(lock);
+            Log::Error(
+                "The data folder {} has been moved away or replaced since the game started; nothing more "
+                "is read or saved there",
+                lock->Folder().string());
+        }
+        throw FolderReplacedError(
+            fmt::format("Cannot use {}: the data folder is no longer the one that the "
+                        "game started with",
+                        path.string()));
+    }
 }
 
 }  // namespace spinwright::platform

@@ -2,14 +2,19 @@
 // that cannot be read, and texts that are not UTF-8, then plays the real game on them.
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <condition_variable>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "data/stores/user_data_root.h"
+#include "engine/engine.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
@@ -27,11 +32,14 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-// A reader that waits for a FIFO's writer would wait for ever. After the deadline this fails the test and
-// plays the writer of every FIFO in the folder, again and again, so that the test ends.
+// A game that waits for ever (a reader that waits for a FIFO's writer, a search that never ends) would hang
+// the test. After the deadline this fails the test and calls `release` every second, which takes away what
+// holds the game, so that the test ends.
 class Watchdog {
 public:
-    explicit Watchdog(fs::path folder) : thread_([this, folder = std::move(folder)] { Watch(folder); }) {}
+    explicit Watchdog(std::function<void()> release,
+                      std::chrono::seconds deadline = std::chrono::seconds(120))
+        : thread_([this, release = std::move(release), deadline] { Watch(release, deadline); }) {}
     ~Watchdog() {
         {
             const std::scoped_lock lock(mutex_);
@@ -44,21 +52,11 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
 
 private:
-    static constexpr std::chrono::seconds kDeadline{120};
-
-    void Watch(const fs::path& folder) {
+    void Watch(const std::function<void()>& release, std::chrono::seconds deadline) {
         std::unique_lock lock(mutex_);
-        if (woken_.wait_for(lock, kDeadline, [this] { return is_done_; })) return;
-        ADD_FAILURE() << "The game was still waiting after " << kDeadline.count() << " s";
-        while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return is_done_; })) {
-            std::error_code ignored;
-            for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
-                 entry.increment(ignored)) {
-                if (!entry->is_fifo(ignored)) continue;
-                if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
-                    close(writer);
-            }
-        }
+        if (woken_.wait_for(lock, deadline, [this] { return is_done_; })) return;
+        ADD_FAILURE() << "The game was still waiting after " << deadline.count() << " s";
+        while (!woken_.wait_for(lock, std::chrono::seconds(1), [this] { return is_done_; })) release();
     }
 
     std::mutex mutex_;
@@ -66,6 +64,19 @@ private:
     bool is_done_ = false;
     std::thread thread_;
 };
+
+// Plays the writer of every FIFO in the folder.
+std::function<void()> FifoWriters(fs::path folder) {
+    return [folder = std::move(folder)] {
+        std::error_code ignored;
+        for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+             entry.increment(ignored)) {
+            if (!entry->is_fifo(ignored)) continue;
+            if (const int writer = open(entry->path().c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                close(writer);
+        }
+    };
+}
 
 // Root may read and search any folder, whatever its permissions. Without these rights this thread may
 // not, and so neither may a game that it starts.
@@ -82,6 +93,61 @@ public:
         chmod(probe.c_str(), 0755);
         return is_kept_out;
     }
+};
+
+// What lies under the folder: each folder, each file's bytes, and the kind of anything else. The game's own
+// reader would refuse a folder that a running game has lost.
+std::map<fs::path, std::string> Contents(const fs::path& folder) {
+    std::map<fs::path, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::file_type type = entry.symlink_status().type();
+        std::ostringstream bytes;
+        if (type == fs::file_type::regular) bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        contents[entry.path()] =
+            type == fs::file_type::regular ? bytes.str() : fmt::format("<{}>", static_cast<int>(type));
+    }
+    return contents;
+}
+
+// A game of the previous release, which locked the file `lock` in the data folder and nothing else. It holds
+// that lock from a process of its own for as long as it lives.
+class PreviousRelease {
+public:
+    explicit PreviousRelease(const fs::path& folder) {
+        const std::string lock = (folder / "lock").string();
+        int ready[2], stop[2];
+        if (pipe(ready) != 0 || pipe(stop) != 0) throw std::system_error(errno, std::generic_category());
+        child_ = fork();
+        if (child_ == 0) {
+            close(ready[0]);
+            close(stop[1]);
+            const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            const char locked = file >= 0 && flock(file, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+            char ignored;
+            if (write(ready[1], &locked, 1) == 1) (void)!read(stop[0], &ignored, 1);
+            _exit(0);
+        }
+        close(ready[1]);
+        close(stop[0]);
+        char locked = 'n';
+        is_locked_ = read(ready[0], &locked, 1) == 1 && locked == 'y';
+        close(ready[0]);
+        stop_ = stop[1];
+    }
+    ~PreviousRelease() {
+        close(stop_);
+        waitpid(child_, nullptr, 0);
+    }
+    PreviousRelease(const PreviousRelease&) = delete;
+    PreviousRelease& operator=(const PreviousRelease&) = delete;
+
+    // Whether it could lock the file, and so start.
+    bool HasStarted() const { return is_locked_; }
+
+private:
+    pid_t child_ = -1;
+    int stop_ = -1;
+    bool is_locked_ = false;
 };
 
 enum class Odd { Fifo, Folder, LinkLoop, NotUtf8 };
@@ -146,7 +212,7 @@ TEST_F(OddFiles, WhatIsNoFileIsSetAsideAndTheServerBringsTheRecordsBack) {
     for (const auto& [file, odd] : odd_files) MakeOdd(file, odd);
     MakeOdd(Data() / "preferences.json", Odd::Fifo);
 
-    const Watchdog watchdog(Data());
+    const Watchdog watchdog(FifoWriters(Data()));
     Start();
     game->Until("StartView");
     HubPlayer::LogIn(*game);
@@ -167,7 +233,7 @@ TEST_F(OddFiles, WhatIsNoFileIsSetAsideAndTheServerBringsTheRecordsBack) {
 }
 
 TEST_F(OddFiles, AFifoInPlaceOfTheAccountOrTheSettingsStopsTheStartInOneLine) {
-    const Watchdog watchdog(folder.Path());
+    const Watchdog watchdog(FifoWriters(folder.Path()));
     int round = 0;
     for (const char* name : {"device_id", "settings.json"}) {
         SCOPED_TRACE(name);
@@ -251,6 +317,45 @@ TEST_F(OddFiles, AFolderThatCannotBeUsedFailsTheLoginInOneLineAndLetsThePlayerTr
     }
 }
 
+TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToastAndKeepsThePlayer) {
+    player.Install(Data());
+    {
+        const WithoutOverride without_override;
+        if (!WithoutOverride::Works(folder / "probe"))
+            GTEST_SKIP()
+                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
+    }
+    const fs::path user_data = GameData() / "UserData";
+    const auto mend = [user_data] { fs::permissions(user_data, fs::perms::owner_all); };
+    Start();
+    game->Until("StartView");
+    game->Wait(1.2f);
+    // The deletion looks at the folders before it asks the server, and saves and reads them after.
+    game->Tap("DealBackBtn");
+    game->Tap("DeleteBtn");
+    {
+        const WithoutOverride without_override;
+        const Watchdog watchdog(mend, std::chrono::seconds(60));
+        fs::permissions(user_data, fs::perms::owner_read | fs::perms::owner_write);
+        game->Until("存档失败，请检查存储空间");
+        game->Until("the deletion to fail",
+                    [&] { return game->Logged("could not be saved, and is kept") == 1; });
+        Picture("DeletionUnsearchable");
+        game->Tap("DealBackDialog/CloseBtn");
+        EXPECT_TRUE(game->Sees("StartBtn"));
+    }
+    mend();
+    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserInfo.bytes").string() +
+                           " exists: Permission denied"),
+              1);
+    EXPECT_FALSE(Application::IsQuitting());
+
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer();
+    for (const auto& entry : fs::recursive_directory_iterator(GameData()))
+        EXPECT_THAT(entry.path().string(), Not(HasSubstr(".unreadable")));
+}
+
 // The result of the program, with what it wrote.
 std::pair<int, std::string> RunProgram(const std::string& command) {
     std::FILE* output = popen((command + " </dev/null 2>&1").c_str(), "r");
@@ -283,6 +388,90 @@ TEST_F(OddFiles, TheFolderStaysLockedWhateverHappensToTheLockFile) {
     }
     Quit();
     EXPECT_EQ(RunProgram(second_game).first, 0) << "the lock went with the first game";
+}
+
+TEST_F(OddFiles, AGameOfThePreviousReleaseAndOneOfThisKeepEachOtherOut) {
+    fs::create_directories(Data());
+    {
+        const PreviousRelease older(Data());
+        ASSERT_TRUE(older.HasStarted());
+        EXPECT_THAT([&] { Start(kEmptyScene); },
+                    testing::ThrowsMessage<platform::StartupError>(
+                        testing::StrEq("Another game is already using the data folder " + Data().string())));
+    }
+    Start(kEmptyScene);
+    EXPECT_FALSE(PreviousRelease(Data()).HasStarted());
+    Quit();
+    EXPECT_TRUE(PreviousRelease(Data()).HasStarted());
+}
+
+TEST_F(OddFiles, AFolderPutInPlaceOfTheDataFolderUnderARunningGameIsLeftAsItWas) {
+    SavedPlayer neighbour("ab5c0000112233445566778899aabbcc");
+    neighbour.profile.NickName = "邻居";
+    neighbour.profile.SetCurGold(77);
+    const fs::path kept = folder / "kept", others = folder / "others";
+    neighbour.Install(others);
+    player.Install(Data());
+    struct Way {
+        const char* name;
+        std::function<void()> swap, undo;
+    };
+    const Way ways[] = {
+        {"another player's folder",
+         [&] {
+             fs::rename(Data(), kept);
+             fs::rename(others, Data());
+         },
+         [&] {
+             fs::rename(Data(), others);
+             fs::rename(kept, Data());
+         }},
+        // A second game may start on the copy, which the first must not then overwrite.
+        {"a copy of the folder",
+         [&] {
+             fs::rename(Data(), kept);
+             fs::copy(kept, Data(), fs::copy_options::recursive);
+         },
+         [&] {
+             fs::remove_all(Data());
+             fs::rename(kept, Data());
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        Start();
+        game->Until("StartView");
+        HubPlayer::ReachHub(*game);
+        way.swap();
+        const auto contents = Contents(Data());
+
+        // A scene switch saves every store, and the shop reads one for the first time. The preferences are
+        // saved within a second.
+        LocalProfile().SetCurGold(5000);
+        platform::Prefs().SetFloat("MusicValue", 0.5f);
+        HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene);
+        EXPECT_TRUE(game->Sees("存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机"));
+        Picture(fmt::format("FolderReplaced{}", &way - ways));
+        game->Wait(6);
+        HubPlayer::Return(*game, "ReturnBtn");
+        EXPECT_FALSE(game->Sees("存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机"));
+        EXPECT_TRUE(game->Sees("存档失败，请检查存储空间"));
+        EXPECT_EQ(game->Logged("has been moved away or replaced since the game started"), 1);
+        EXPECT_EQ(game->Logged("preferences.json: the data folder is no longer the one"), 1);
+        EXPECT_EQ(LocalProfile().CurGold(), 5000) << "the game plays on from memory";
+        Quit();
+        EXPECT_EQ(Contents(Data()), contents);
+        way.undo();
+    }
+    // Each player finds their own.
+    Start();
+    ExpectToHoldThePlayer();
+    Quit();
+    options.game.device.data_dir = others;
+    Start();
+    EXPECT_EQ(LocalProfile().NickName, "邻居");
+    EXPECT_EQ(LocalProfile().CurGold(), 77);
+    EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/log.h"
 #include "platform/scoped_environment.h"
 #include "platform/temporary_folder.h"
@@ -129,6 +130,25 @@ TEST_F(DeviceTest, RefusesAFolderThatItCannotUse) {
     SaveFile(folder_ / "device_id", "");
     ExpectRefusal(options_, "device id");
     ExpectRefusal({.data_dir = folder_ / "device_id/below a file"}, "Cannot write to the data folder");
+}
+
+TEST_F(DeviceTest, ALockedFolderThatHasBeenMovedOrReplacedIsNeitherReadNorWrittenAgain) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder_ / "data", kept = folder_ / "kept";
+    const FolderLock lock(data);
+    SaveFile(data / "file", "old");
+    fs::rename(data, kept);
+    fs::create_directory(data);
+    EXPECT_THROW(SaveFile(data / "file", "new"), FolderReplacedError);
+    EXPECT_THROW(SaveFile(data / "below/file", "new"), FolderReplacedError);
+    EXPECT_THROW(ReadFile(folder_ / "data/./below/../file"), FolderReplacedError);
+    EXPECT_TRUE(fs::is_empty(data));
+    SaveFile(folder_ / "data2/file", "a folder of another name");
+
+    // Back in its place, it stays lost: the game has played on without it.
+    fs::remove(data);
+    fs::rename(kept, data);
+    EXPECT_THROW(SaveFile(data / "file", "new"), FolderReplacedError);
 }
 
 TEST_F(DeviceTest, SendsQueuedUploadsBeforeItGoes) {

@@ -1,5 +1,6 @@
 #include "framework/shell/game_data.h"
 #include "framework/views/screen.h"
+#include "rewards/loot/treasure_box_manager.h"
 #include "rewards/rewards_test.h"
 
 namespace spinwright {
@@ -54,6 +55,24 @@ TEST_F(BoxesTest, TheShelfIgnoresTapsWhileInputIsOffOrAPanelCoversIt) {
     game->Tap(unlocked);
     game->Wait(2);
     EXPECT_EQ(Boxes().size(), 2u);
+}
+
+TEST_F(BoxesTest, EveryBoxThatTheGameGrantsOutlivesAReload) {
+    EnterHub();
+    std::shared_ptr<UserTreasureBoxInfo> box;
+    while (TreasureBoxManager::Instance().GetBox(AllEnum::TreasureBoxType::Common, box)) {
+    }
+    const std::size_t granted = Boxes().size();
+    ASSERT_GT(granted, static_cast<std::size_t>(GameData::TreasureBoxMaxCount));
+    UserDataManager::Instance().SaveAllDatas();
+    game->Wait(1);
+
+    // From the file, then from the server's copy at the login.
+    Start();
+    EXPECT_EQ(Boxes().size(), granted);
+    ASSERT_TRUE(LogIn());
+    EXPECT_EQ(Boxes().size(), granted);
+    EXPECT_FALSE(TreasureBoxManager::Instance().GetBox(AllEnum::TreasureBoxType::Common, box));
 }
 
 // A box that names no row of the tables, or an empty one, came from a newer game or a damaged record. It

@@ -1,14 +1,18 @@
 #include "data/stores/local_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 #include "engine/core/game_time.h"
 #include "engine/engine.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/files/data_loader.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 
 namespace spinwright {
 
@@ -17,16 +21,22 @@ namespace fs = std::filesystem;
 namespace {
 
 // Whether anything at all lies at the path: a FIFO, a folder or a link that leads nowhere counts.
-// When even that cannot be told, the answer is yes.
+// Throws when that cannot be told (a folder that cannot be searched, a loop of links, a failing disk),
+// where the search for a free name would otherwise never end.
 bool Exists(const fs::path& path) {
-    std::error_code unknown;
-    return fs::symlink_status(path, unknown).type() != fs::file_type::not_found;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return true;
+    if (errno == ENOENT || errno == ENOTDIR) return false;
+    throw platform::FileError(fmt::format("Cannot tell whether {} exists: {}", path.string(),
+                                          std::generic_category().message(errno)));
 }
 
 }  // namespace
 
-// Throws when the file cannot be moved, which leaves its store empty and so unable to overwrite it.
+// Throws when the file cannot be moved, or a free name cannot be found, which leaves its store empty and
+// so unable to overwrite it.
 std::optional<std::string> RenameAside(const std::string& file) {
+    platform::CheckLockedFolder(file);
     if (!Exists(file)) return std::nullopt;
     std::string aside = file + ".unreadable";
     for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
@@ -47,13 +57,23 @@ constexpr double kSecondsBetweenSaveNotices = 5;
 
 struct SaveNotice {
     double shown_at = -kSecondsBetweenSaveNotices;
+    bool is_folder_loss_told = false;
 };
 
-void TellOfFailedSave() {
+void TellOfFailedSave(const platform::FileError& reason) {
     SaveNotice& notice = PerRun<SaveNotice>();
-    const double now = GameTime::Now();
     // Nobody would see it while the game shuts down.
-    if (now - notice.shown_at < kSecondsBetweenSaveNotices || Application::IsQuitting()) return;
+    if (Application::IsQuitting()) return;
+    // Unlike a full disk, this lasts for the rest of the run, so it is said once, and why. A toast outlives
+    // the scene switch whose save finds it out.
+    if (dynamic_cast<const platform::FolderReplacedError*>(&reason) &&
+        !std::exchange(notice.is_folder_loss_told, true)) {
+        notice.shown_at = GameTime::Now();
+        return DialogControl::Instance().CreateToast(
+            "存档所在的文件夹已被移走或替换，之后的进度不会再保存到本机", kRed);
+    }
+    const double now = GameTime::Now();
+    if (now - notice.shown_at < kSecondsBetweenSaveNotices) return;
     notice.shown_at = now;
     DialogControl::Instance().CreateToast("存档失败，请检查存储空间", kRed);
 }
@@ -68,13 +88,27 @@ const std::shared_ptr<T>& LocalStore<T>::GetInfo() {
     if (held_) return held_;
     try {
         held_ = ReadInfos();
-        if (held_) MakeSound(*held_);
+        if (held_) MendIncoming(*held_);
+    } catch (const platform::FolderReplacedError& error) {
+        // Nothing that stands at the path now is the player's, and nothing is saved there again.
+        TellOfFailedSave(error);
+        return held_ = std::make_shared<T>();
     } catch (const std::runtime_error&) {
         // The loader has logged why.
     }
     if (held_) return held_;
 
-    if (!RenameAside(GetFilePath())) {
+    bool is_set_aside = false;
+    try {
+        is_set_aside = RenameAside(GetFilePath()).has_value();
+    } catch (const platform::FileError& error) {
+        // The folder has become unusable since the login looked at it. A store that cannot be read cannot
+        // be saved either, so the player hears of it as of a failed save.
+        Log::Error("{}", error.what());
+        TellOfFailedSave(error);
+        throw;
+    }
+    if (!is_set_aside) {
         Log::Warning("提示 ! 文件路径 :{0}下不存在 :{1}  , 游戏结束时 自动创建{1}.bytes文件", folder_,
                      fileName);
     }
@@ -92,10 +126,10 @@ bool LocalStore<T>::SaveInfos() const {
     try {
         DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
         return true;
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
         // The loader has logged the reason. The server's copy, which the next login takes, is what keeps
         // the change.
-        TellOfFailedSave();
+        TellOfFailedSave(error);
         return false;
     }
 }
@@ -105,7 +139,7 @@ void LocalStore<T>::UpdateInfos(std::shared_ptr<T> record) {
     // Reading first gets an unreadable file out of the way of the next save.
     GetInfo();
     held_ = std::move(record);
-    if (held_) MakeSound(*held_);
+    if (held_) MendIncoming(*held_);
 }
 
 template <class T>

@@ -9,7 +9,8 @@ namespace spinwright {
 
 // Renames a file that cannot be read to *.unreadable, or *.unreadable2 and so on, so that nothing
 // overwrites it, and logs that; whatever lies there counts, a FIFO or a dangling link too. Gives the new
-// name, or nothing when nothing lies there. Throws platform::FileError when it cannot be moved.
+// name, or nothing when nothing lies there. Throws platform::FileError when it cannot be moved, or when
+// the folder cannot be searched for it or for a free name.
 std::optional<std::string> RenameAside(const std::string& file);
 
 // One record of the player, held in memory and saved in a binary file of its own.
@@ -20,13 +21,15 @@ public:
 
     // The held record, never null. The first call reads the file, or starts a new record when there is
     // none. Whatever is there and cannot be read (a FIFO or a folder too) is renamed aside first, so that
-    // no save overwrites it; throws FileError when even that fails.
+    // no save overwrites it; when even that fails (a folder that can no longer be searched), the player is
+    // told as of a failed save and FileError is thrown. In a data folder that is no longer the one the game
+    // locked, nothing is read: the record starts new, and no save will reach that folder.
     const std::shared_ptr<T>& GetInfo();
     // Reads the file past the held record; null when there is no file. Throws for an unreadable one.
     std::shared_ptr<T> ReadInfos() const;
     // Writes the held record, if there is one. A write that fails (a full disk, a folder that cannot be
-    // written) is logged and told to the player, and gives false; the held record stays, so the upload
-    // that follows a save still sends it.
+    // written, a data folder moved away or replaced) is logged and told to the player, and gives false; the
+    // held record stays, so the upload that follows a save still sends it.
     bool SaveInfos() const;
     // Replaces the held record without saving.
     void UpdateInfos(std::shared_ptr<T> record);

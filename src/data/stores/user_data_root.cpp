@@ -45,10 +45,10 @@ bool UserDataRoot::SaveAllData() {
 }
 
 void UserDataRoot::ReloadAllData() {
-    ForEachStore([](auto& store) {
-        store.Forget();
-        store.GetInfo();
-    });
+    // All go first, so that a store that cannot be read leaves none behind that would save its old record
+    // over its new file.
+    ForEachStore([](auto& store) { store.Forget(); });
+    ForEachStore([](auto& store) { store.GetInfo(); });
 }
 
 }  // namespace spinwright

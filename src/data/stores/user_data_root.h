@@ -30,7 +30,8 @@ public:
     // Saves every store that has been read, also after one has failed. Each scene switch does this.
     // False when any save failed; the player has been told.
     bool SaveAllData();
-    // Takes every store from its file again, after the files have been replaced.
+    // Takes every store from its file again, after the files have been replaced. Throws FileError when a
+    // folder has become unusable; the stores that it could not read are read again at their next use.
     void ReloadAllData();
 
 private:

@@ -8,6 +8,7 @@
 #include "framework/core/event_center.h"
 #include "framework/tools/small_tools.h"
 #include "platform/device.h"
+#include "platform/files.h"
 
 namespace spinwright {
 namespace {
@@ -18,6 +19,21 @@ constexpr std::array kFirstDesigns = {1, 2, 3};
 template <class T>
 void Reset(LocalStore<T>& store) {
     store.UpdateInfos(std::make_shared<T>());
+}
+
+// Empties the stores and saves them. False when that cannot be done; the player has been told.
+bool SaveNoPlayer(UserDataRoot& stores) try {
+    Reset(stores.GetUserData());
+    Reset(stores.GetUserSignInData());
+    Reset(stores.GetUserGyroData());
+    Reset(stores.GetUserGyroSkinData());
+    Reset(stores.GetUserGyroDesignData());
+    Reset(stores.GetUserTreasureBoxData());
+    Reset(stores.GetUserShopData());
+    return stores.SaveAllData();
+} catch (const platform::FileError&) {
+    // A store that had never been read, in a folder that has become unusable.
+    return false;
 }
 
 }  // namespace
@@ -108,18 +124,15 @@ void UserDataManager::StopAwaitingDeletion() {
 void UserDataManager::ClearDataResponse(bool) {
     StopAwaitingDeletion();
     UserDataRoot& stores = UserDataRoot::Instance();
-    Reset(stores.GetUserData());
-    Reset(stores.GetUserSignInData());
-    Reset(stores.GetUserGyroData());
-    Reset(stores.GetUserGyroSkinData());
-    Reset(stores.GetUserGyroDesignData());
-    Reset(stores.GetUserTreasureBoxData());
-    Reset(stores.GetUserShopData());
-    if (!stores.SaveAllData()) {
+    if (!SaveNoPlayer(stores)) {
         // The files still hold the player, whom the next start would bring back unseen: the player stays
         // as those files have it, and the next login registers them anew.
         Log::Warning("The deleted player could not be saved, and is kept");
-        stores.ReloadAllData();
+        try {
+            stores.ReloadAllData();
+        } catch (const platform::FileError&) {
+            // Logged and told; the login reads the stores again, or says why it cannot.
+        }
         if (on_deletion_failure_) on_deletion_failure_();
         return;
     }

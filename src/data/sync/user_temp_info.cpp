@@ -1,7 +1,7 @@
 #include "data/sync/user_temp_info.h"
 
 #include "data/client/server_data_manager.h"
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 #include "data/sync/received.h"
 #include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
@@ -102,7 +102,7 @@ Task UserTempInfo::FetchBattleInfo() {
 
 void UserTempInfo::UpdateUserInfo(const Json& value) {
     if (auto profile = ReadReceived<UserInfo>(value)) {
-        MakeSound(*profile);
+        MendIncoming(*profile);
         BaseInfo = std::move(profile);
     }
 }
@@ -128,7 +128,7 @@ void UserTempInfo::UpdateBattleInfo(const Json& info) {
 
 void UserTempInfo::UpdateBattleRecordInfo(const Json& value) {
     const auto records = ReadReceived<UserBattleRecordAllInfos>(value);
-    if (records) MakeSound(*records);
+    if (records) MendIncoming(*records);
     if (records) BattleRecordInfo = records;
     are_battle_records_known = value.IsNull() || records;
 }

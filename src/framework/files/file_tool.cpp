@@ -1,6 +1,7 @@
 #include "framework/files/file_tool.h"
 
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/log.h"
 
 namespace spinwright::FileTool {
@@ -16,6 +17,7 @@ fs::path FolderOf(const std::string& path, bool path_is_file) {
 
 void CreateDirectory(const std::string& path, bool path_is_file) {
     const fs::path folder = FolderOf(path, path_is_file);
+    platform::CheckLockedFolder(folder);
     std::error_code error;
     if (!folder.empty() && fs::create_directories(folder, error))
         Log::Info("创建了 文件目录 {}", folder.string());
@@ -68,7 +70,7 @@ void CopyFile(const std::string& source_folder, const std::string& source_name,
 void CopyDirectory(const std::string& source, const std::string& target) {
     // Opened first, so that a missing source leaves no empty target behind.
     const fs::directory_iterator entries(source);
-    fs::create_directories(target);
+    CreateDirectory(target, false);
     for (const auto& entry : entries) {
         const fs::path copy = target / entry.path().filename();
         entry.is_directory() ? CopyDirectory(entry.path(), copy) : CopyFile(entry.path(), copy);

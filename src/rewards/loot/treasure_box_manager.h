@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/records/owned_props.h"
+#include "data/stores/incoming_records.h"
 #include "framework/core/singleton.h"
 #include "rewards/loot/probability.h"
 
@@ -12,6 +13,8 @@ namespace spinwright {
 class TreasureBoxManager : public Singleton<TreasureBoxManager> {
 public:
     static constexpr std::size_t BoxMaxCount = 100;
+    // What a grant adds has to survive the next reading of the records.
+    static_assert(BoxMaxCount + 1 == kMostHeldBoxes);
 
     AllEnum::TreasureBoxType GetBoxTypeByProbability(const PropProbability& chances) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "data/records/progress.h"
 #include "data/records/user_gyro_info.h"
 #include "data/records/user_info.h"
@@ -12,16 +14,18 @@ namespace spinwright {
 
 // Counts and amounts stay below this, so that adding to them cannot overflow.
 inline constexpr int kMostOfAnything = 999'999'999;
+// The most boxes that a player can hold: the grant adds one while no more than 100 are held.
+inline constexpr std::size_t kMostHeldBoxes = 101;
 
-void MakeSound(UserInfo& profile);
-void MakeSound(UserSignInInfo& calendar);
-void MakeSound(UserDefineInfo&);
-void MakeSound(UserGyroAllInfos& gyros);
-void MakeSound(UserGyroDesignAllInfos& designs);
-void MakeSound(UserGyroSkinAllInfos& skins);
-void MakeSound(UserGlueAllInfos& glue);
-void MakeSound(UserTreasureBoxInfos& boxes);
-void MakeSound(UserShopAllInfos& shop);
-void MakeSound(UserBattleRecordAllInfos& battles);
+void MendIncoming(UserInfo& profile);
+void MendIncoming(UserSignInInfo& calendar);
+void MendIncoming(UserDefineInfo&);
+void MendIncoming(UserGyroAllInfos& gyros);
+void MendIncoming(UserGyroDesignAllInfos& designs);
+void MendIncoming(UserGyroSkinAllInfos& skins);
+void MendIncoming(UserGlueAllInfos& glue);
+void MendIncoming(UserTreasureBoxInfos& boxes);
+void MendIncoming(UserShopAllInfos& shop);
+void MendIncoming(UserBattleRecordAllInfos& battles);
 
 }  // namespace spinwright

@@ -1,20 +1,18 @@
-#include "data/stores/sound_records.h"
+#include "data/stores/incoming_records.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "data/tables/static_data_root.h"
-#include "framework/shell/game_data.h"
 #include "platform/log.h"
 
 namespace spinwright {
 namespace {
 
 constexpr int kDaysInWeek = 7;
-// A longer list is damage: the settlement grants no box past the game's limit, and the server keeps no
-// value as long as 10,000 records, so that every login that had to upload one would fail.
-constexpr auto kMostBoxes = static_cast<std::size_t>(GameData::TreasureBoxMaxCount);
+// A longer list is damage: no grant gives a box past kMostHeldBoxes, and the server keeps no value as long
+// as 10,000 records, so that every login that had to upload one would fail.
 constexpr std::size_t kMostBattleRecords = 500;
 
 StaticDataRoot& Tables() {
@@ -64,7 +62,7 @@ std::shared_ptr<Row> RowOf(Table& table, const std::shared_ptr<Row>& held) {
 
 }  // namespace
 
-void MakeSound(UserInfo& profile) {
+void MendIncoming(UserInfo& profile) {
     for (int* count : {&profile.CanOpenBoxAmount, &profile.LookAdsTime, &profile.MeleeVictory,
                        &profile.MeleeDefeat, &profile.GameTimeDay})
         *count = Clamped(*count, 0, kMostOfAnything);
@@ -85,7 +83,7 @@ void MakeSound(UserInfo& profile) {
     if (profile.Language != AllEnum::LanuageType::English) profile.Language = AllEnum::LanuageType::Chinese;
 }
 
-void MakeSound(UserSignInInfo& calendar) {
+void MendIncoming(UserSignInInfo& calendar) {
     calendar.WeeksOrders = Clamped(calendar.WeeksOrders, 0, kMostOfAnything);
     calendar.currentDay = Clamped(calendar.currentDay, 1, kDaysInWeek + 1);
     if (calendar.giftInfos.empty()) return;
@@ -111,9 +109,9 @@ void MakeSound(UserSignInInfo& calendar) {
     calendar.LastSignInDate.clear();
 }
 
-void MakeSound(UserDefineInfo&) {}
+void MendIncoming(UserDefineInfo&) {}
 
-void MakeSound(UserGyroAllInfos& gyros) {
+void MendIncoming(UserGyroAllInfos& gyros) {
     DropUnsound(gyros, [](UserGyroInfo& gyro) {
         if (gyro.ID == UserInfo::kNoGyro || gyro.type != AllEnum::GyroType::Player || !gyro.IsSound())
             return false;
@@ -125,7 +123,7 @@ void MakeSound(UserGyroAllInfos& gyros) {
     SortById(gyros);
 }
 
-void MakeSound(UserGyroDesignAllInfos& designs) {
+void MendIncoming(UserGyroDesignAllInfos& designs) {
     DropUnsound(designs, [](UserGyroDesignInfo& design) {
         design.ForgetRow();
         return Tables().GetGyroDesginData().HasRow(design.ID);
@@ -133,7 +131,7 @@ void MakeSound(UserGyroDesignAllInfos& designs) {
     SortById(designs);
 }
 
-void MakeSound(UserGyroSkinAllInfos& skins) {
+void MendIncoming(UserGyroSkinAllInfos& skins) {
     DropUnsound(skins, [](UserGyroSkinInfo& skin) {
         if (!Tables().GetGyroSkinData().HasRow(skin.ID)) return false;
         skin.ForgetRow();
@@ -147,7 +145,7 @@ void MakeSound(UserGyroSkinAllInfos& skins) {
     SortById(skins);
 }
 
-void MakeSound(UserGlueAllInfos& glue) {
+void MendIncoming(UserGlueAllInfos& glue) {
     DropUnsound(glue, [](UserGlueInfo& held) {
         const auto row = Tables().GetGlueBaseData().HasRow(held.ID)
                              ? Tables().GetGlueBaseData().GetInfoById(held.ID)
@@ -162,7 +160,7 @@ void MakeSound(UserGlueAllInfos& glue) {
     SortById(glue);
 }
 
-void MakeSound(UserTreasureBoxInfos& boxes) {
+void MendIncoming(UserTreasureBoxInfos& boxes) {
     // Several boxes share the id of their kind, so only null and rowless ones go.
     std::erase_if(boxes.InfosList, [](const std::shared_ptr<UserTreasureBoxInfo>& box) {
         const auto row = box && Tables().GetTreasureBoxData().HasRow(box->ID)
@@ -177,14 +175,14 @@ void MakeSound(UserTreasureBoxInfos& boxes) {
         box->LockTime = Clamped(box->LockTime, 0, box->TotalLockTime, box->TotalLockTime);
         return false;
     });
-    if (boxes.InfosList.size() > kMostBoxes) {
+    if (boxes.InfosList.size() > kMostHeldBoxes) {
         Log::Warning("{} boxes are held, and the last {} are left out", boxes.InfosList.size(),
-                     boxes.InfosList.size() - kMostBoxes);
-        boxes.InfosList.resize(kMostBoxes);
+                     boxes.InfosList.size() - kMostHeldBoxes);
+        boxes.InfosList.resize(kMostHeldBoxes);
     }
 }
 
-void MakeSound(UserShopAllInfos& shop) {
+void MendIncoming(UserShopAllInfos& shop) {
     // An offer keeps only its kind and id: the price and the goods come from the tables, whose rows carry
     // their kind.
     using AllEnum::PropType;
@@ -208,7 +206,7 @@ void MakeSound(UserShopAllInfos& shop) {
     });
 }
 
-void MakeSound(UserBattleRecordAllInfos& battles) {
+void MendIncoming(UserBattleRecordAllInfos& battles) {
     std::erase_if(battles.InfosList, [](const std::shared_ptr<UserBattleRecordInfo>& record) {
         if (!record) {
             Log::Warning("A battle record is null and is left out");

@@ -53,6 +53,19 @@ TEST_F(FirstClickTest, APopUpTakesThePressFromItsFirstFrame) {
     OpenAtOnce("ShowSignInBtn");
     Click(cross);
     EXPECT_FALSE(game->Sees("SignInView"));
+
+    // The tutorial's offer asks in the dialog that the whole game shares, which grows from nothing.
+    game->Tap("SettinBtn");
+    game->Tap("NoviceBtn");
+    const Vec2 skip = game->PointOf("DialogView/CancelBtn");
+    game->Tap(skip);
+    HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+    game->Tap("SettinBtn");
+    OpenAtOnce("NoviceBtn");
+    const int skipped = game->Logged("新手引导结束");
+    Click(skip);
+    EXPECT_FALSE(game->Sees("DialogView"));
+    EXPECT_EQ(game->Logged("新手引导结束"), skipped + 1);
 }
 
 TEST_F(FirstClickTest, AScreenTakesThePressOnceTheLoadingViewHasGone) {

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <random>
-#include <thread>
 
 #include "engine/animation/animation.h"
 #include "engine/core/game_time.h"
@@ -45,19 +44,14 @@ Engine::~Engine() {
 
 void Engine::Run() {
     using Clock = std::chrono::steady_clock;
+    FramePacer pacer(window_);
     auto last_frame = Clock::now();
-    auto due = last_frame;
     while (window_.PumpEvents() && !Application::IsQuitting()) {
         const auto now = Clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(last_frame, now)).count());
-        if (!window_.IsMinimised()) {
-            Draw();
-            window_.Present();
-        }
-        // A late frame starts the count afresh, so that the next ones do not rush to catch up.
-        due = std::max(due + std::chrono::microseconds(1'000'000 / Application::TargetFrameRate()),
-                       Clock::now());
-        std::this_thread::sleep_until(due);
+        const bool drawn = !window_.IsMinimised();
+        if (drawn) Draw();
+        pacer.EndFrame(Application::TargetFrameRate(), drawn);
     }
 }
 

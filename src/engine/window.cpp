@@ -36,7 +36,7 @@ Key ToKey(SDL_Keycode code) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : off_screen_(options.off_screen) {
     const auto require = [this](bool succeeded, const char* what) {
         if (succeeded) return;
         const std::string message = std::string(what) + ": " + SDL_GetError();
@@ -104,10 +104,20 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+bool Window::SetSwapInterval(int interval) {
+    return !off_screen_ && SDL_GL_SetSwapInterval(interval) == 0;
+}
+
 void Window::MeasureScreen() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
     Screen::Resize(width, height);
+    // The window may have moved to another display.
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    refresh_rate_ = !off_screen_ && display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0
+                        ? mode.refresh_rate
+                        : 0;
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/frame_pacer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -21,7 +22,7 @@ struct WindowOptions {
 };
 
 // The window with its OpenGL ES 3 context. It turns the system's events into Input's.
-class Window {
+class Window final : public Display {
 public:
     // Throws platform::StartupError when there is no display or no OpenGL ES 3.
     explicit Window(const WindowOptions& options);
@@ -32,7 +33,9 @@ public:
     // Returns false once the player has closed the window.
     bool PumpEvents();
     bool IsMinimised() const;
-    void Present();
+    void Present() override;
+    int RefreshRate() const override { return refresh_rate_; }
+    bool SetSwapInterval(int interval) override;
 
 private:
     void Close();
@@ -45,6 +48,8 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool off_screen_ = false;
+    int refresh_rate_ = 0;
     std::map<std::int64_t, Vec2> fingers_;
 };
 

@@ -71,7 +71,7 @@ TEST_F(HubTest, SettingsAreAppliedAndStored) {
     EXPECT_NEAR(GameData::MusicValue(), 0.5f, 0.05f);
     game->Tap("ResetBtn");
     EXPECT_EQ(GameData::MusicValue(), 1);
-    for (const int rate : {60, 30, 60}) {
+    for (const int rate : {30, 60, 30}) {
         game->Tap("QualityRightBtn");
         EXPECT_EQ(Application::TargetFrameRate(), rate);
     }

@@ -5,6 +5,7 @@
 #include "art/theme.h"
 #include "engine/animation/animation.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 
 namespace spinwright::ui {
@@ -31,8 +32,17 @@ void CellFrame::SetSelected(bool selected) const {
 
 void PopIn::OnEnable() {
     Animate::KillAllOf(Object());
-    Object().SetLocalScale(0.8f);
-    Animate::Scale(Object(), 1.0f, 0.25f).SetEase(Ease::OutBack);
+    SpringUp(Object(), 0.8f, 0.25f).SetEase(Ease::OutBack);
+}
+
+Animation SpringUp(SceneObject& object, float from, float seconds) {
+    auto* found = object.Get<CanvasGroup>();
+    auto& group = found ? *found : object.Add<CanvasGroup>();
+    Animate::KillAllOf(group);
+    group.scale = from;
+    return Animate::Value(
+        group, [&group] { return group.scale; }, [&group](float scale) { group.scale = scale; }, 1.0f,
+        seconds);
 }
 
 void SetCaption(const Component& widget, std::string text) {

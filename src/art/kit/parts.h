@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animation.h"
 #include "engine/ui/shape.h"
 
 // The kit's small components, and what a controller does to its widgets.
@@ -19,6 +20,9 @@ class PopIn final : public Component {
 protected:
     void OnEnable() override;
 };
+
+// Draws the object growing from that scale to its own; its buttons take presses where they come to rest.
+Animation SpringUp(SceneObject& object, float from, float seconds);
 
 // Sets the label of a button, tab, chip or cell: its child "Text".
 void SetCaption(const Component& widget, std::string text);

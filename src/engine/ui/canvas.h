@@ -46,10 +46,13 @@ public:
     float match_width_or_height = 0;
 };
 
-// Fades or disarms everything on and below its object.
+// Fades, scales or disarms everything on and below its object.
 class CanvasGroup final : public Widget {
 public:
     float alpha = 1;
+    // How large it is drawn, about the middle of the object's rectangle. Only the eye sees it: layout and the
+    // pointer find everything where it rests, so that a pop-up's button takes a press from its first frame.
+    float scale = 1;
     bool interactable = true;
     // When false the pointer goes through.
     bool blocks_pointer = true;

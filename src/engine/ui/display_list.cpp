@@ -1,5 +1,7 @@
 #include "engine/ui/display_list.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/screen.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/instances.h"
@@ -36,12 +38,18 @@ bool Inherit(const SceneObject& object, const Box2& screen_box, Ambience& ambien
     if (const auto* group = Running<CanvasGroup>(object)) {
         ambience.alpha *= Clamp01(group->alpha);
         ambience.blocks_pointer &= group->blocks_pointer;
+        if (group->scale != 1) {
+            const Vec3 center(screen_box.Center(), 0);
+            ambience.drawn =
+                glm::scale(glm::translate(ambience.drawn, center), Vec3(group->scale, group->scale, 1));
+            ambience.drawn = glm::translate(ambience.drawn, -center);
+        }
     }
     if (const auto* control = Running<Control>(object)) {
         ambience.dimmed |= control->dims && !control->IsInteractable();
         if (control->sinks && control->Pressure() > 0) {
             ambience.pressure = control->Pressure();
-            ambience.press_center = screen_box.Center();
+            ambience.press_center = Vec2(TransformPoint(ambience.drawn, Vec3(screen_box.Center(), 0)));
         }
     }
     return true;

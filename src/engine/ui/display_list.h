@@ -17,6 +17,8 @@ struct Ambience {
     Mat4 world_to_screen{1};
     int order = 0;
     Box2 clip;
+    // What the eye sees of the screen points above: canvas groups' scales. Hit tests leave it out.
+    Mat4 drawn{1};
     float alpha = 1;
     bool blocks_pointer = true;
     bool dimmed = false;

@@ -28,7 +28,7 @@ float PixelsPerScreenPoint() {
 
 void AddGraphic(const Shown& shown, VertexBuilder& mesh, Batches& batches) {
     const Ambience& ambience = shown.ambience;
-    const Mat4 to_screen = ambience.world_to_screen * shown.object->WorldMatrix();
+    const Mat4 to_screen = ambience.drawn * ambience.world_to_screen * shown.object->WorldMatrix();
     const float shrink = 1 - kSinkShrink * ambience.pressure;
     const glm::mat2 axes = glm::mat2(to_screen) * shrink;
     const Vec2 origin =
@@ -49,7 +49,7 @@ void AddGraphic(const Shown& shown, VertexBuilder& mesh, Batches& batches) {
         vertex.color = (ambience.dimmed ? Dimmed(vertex.color) : vertex.color) *
                        Color{light, light, light, ambience.alpha};
     }
-    batches.Add(mesh, ambience.clip, scale);
+    batches.Add(mesh, Transformed(ambience.clip, ambience.drawn), scale);
 }
 
 void AddImmediate(const Immediate::Element& element, VertexBuilder& mesh, Batches& batches) {
@@ -69,7 +69,8 @@ void Gather(const std::vector<Shown>& list, Batches& batches) {
         const Ambience& ambience = shown.ambience;
         if (ambience.alpha <= 0) continue;
         if (!shown.models.empty())
-            batches.AddModel(shown.models, ambience.world_to_screen, ambience.clip, ambience.alpha);
+            batches.AddModel(shown.models, ambience.drawn * ambience.world_to_screen,
+                             Transformed(ambience.clip, ambience.drawn), ambience.alpha);
         if (shown.graphic && shown.graphic->GetColor().a > 0)
             Guarded("a graphic", [&] { AddGraphic(shown, mesh, batches); });
     }

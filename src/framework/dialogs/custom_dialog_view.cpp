@@ -47,8 +47,7 @@ void CustomDialogView::OnEnable() {
 
 void CustomDialogView::PopIn() {
     Animate::KillAllOf(*panel);
-    panel->SetLocalScale(0);
-    Animate::Scale(*panel, 1, 0.35f);
+    ui::SpringUp(*panel, 0, 0.35f);
 }
 
 void CustomDialogView::Refresh() {

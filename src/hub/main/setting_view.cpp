@@ -67,7 +67,8 @@ void SettingView::OnEnable() {
 
 void SettingView::SwitchFrameRate() {
     PlayClick();
-    const int rate = platform::Prefs().GetInt(AllPrefs::GameFrameRate, 30) == 30 ? 60 : 30;
+    // Read as the screen shows it, so that the first press changes what the player sees.
+    const int rate = platform::Prefs().GetInt(AllPrefs::GameFrameRate, 60) == 30 ? 60 : 30;
     FrameRateText->SetText(std::to_string(rate));
     Log::Info("Set Game FrameRate {}", rate);
     platform::Prefs().SetInt(AllPrefs::GameFrameRate, rate);

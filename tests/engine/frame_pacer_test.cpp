@@ -1,0 +1,146 @@
+#include "engine/frame_pacer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace spinwright {
+namespace {
+
+using Clock = LoopClock::Clock;
+using std::chrono::nanoseconds;
+
+// A display that says it refreshes `rate` times a second, on a clock of its own that the frames' work and the
+// loop's sleeps move on too, so that nothing here depends on how busy the machine is. Its swap returns at the
+// first refresh that is at least the swap interval after the last swap's. A sleep wakes up to a millisecond
+// late, as a real one does; and a real display runs a little off the rate it gives.
+class StandInDisplay final : public Display, public LoopClock {
+public:
+    struct Options {
+        bool waits = true;
+        bool tells_rate = true;
+        double off_by = 0.001;
+    };
+    StandInDisplay(int rate, Options options)
+        : rate_(rate), options_(options), refresh_(1e9 / rate / (1 + options.off_by)) {}
+    explicit StandInDisplay(int rate) : StandInDisplay(rate, Options{}) {}
+
+    void Present() override {
+        if (options_.waits && interval_ > 0) {
+            long refresh = std::max(last_refresh_ + interval_, RefreshAtOrAfter(now_));
+            now_ = RefreshTime(refresh);
+            last_refresh_ = refresh;
+        }
+        swaps.push_back(now_);
+    }
+    int RefreshRate() const override { return options_.tells_rate ? rate_ : 0; }
+    bool SetSwapInterval(int interval) override {
+        interval_ = interval;
+        return true;
+    }
+    Clock::time_point Now() override { return now_; }
+    void SleepUntil(Clock::time_point due) override {
+        now_ = std::max(now_, due);
+        wakes.push_back(now_);
+        now_ += std::chrono::microseconds(100 + wakes.size() * 337 % 900);
+    }
+    void Work(nanoseconds time) { now_ += time; }
+
+    // Between one time and the next, after the first few, in refreshes of the display.
+    std::vector<double> Intervals(const std::vector<Clock::time_point>& times, std::size_t from = 0) const {
+        std::vector<double> intervals;
+        for (std::size_t i = from + 5; i < times.size(); ++i)
+            intervals.push_back(double((times[i] - times[i - 1]).count()) / refresh_);
+        return intervals;
+    }
+
+    std::vector<Clock::time_point> swaps, wakes;
+
+private:
+    Clock::time_point RefreshTime(long refresh) const {
+        return Clock::time_point(nanoseconds(std::llround(refresh * refresh_)));
+    }
+    long RefreshAtOrAfter(Clock::time_point time) const {
+        long refresh = std::lround(time.time_since_epoch().count() / refresh_) - 1;
+        while (RefreshTime(refresh) < time) ++refresh;
+        return refresh;
+    }
+
+    int rate_;
+    Options options_;
+    // In nanoseconds.
+    double refresh_;
+    int interval_ = 0;
+    long last_refresh_ = -1;
+    Clock::time_point now_{nanoseconds(1)};
+};
+
+// Plays frames whose work takes 2 to 6 ms, and gives the intervals between their swaps.
+std::vector<double> Play(StandInDisplay& display, FramePacer& pacer, int frames_per_second,
+                         int frames = 120) {
+    const std::size_t from = display.swaps.size();
+    for (int frame = 0; frame < frames; ++frame) {
+        display.Work(std::chrono::milliseconds(2 + frame * 7 % 5));
+        pacer.EndFrame(frames_per_second);
+    }
+    return display.Intervals(display.swaps, from);
+}
+
+TEST(FramePacerTest, TheDisplayPacesTheFramesWhereItsRateIsAWholeMultipleOfTheirs) {
+    const struct {
+        int rate, frames_per_second;
+        Pacing pacing;
+    } cases[] = {
+        {60, 60, {1, false}},   {60, 30, {2, false}}, {60, 20, {3, false}}, {120, 60, {2, false}},
+        {59, 60, {1, false}},   {144, 60, {1, true}}, {144, 30, {1, true}}, {144, 20, {1, true}},
+        {144, 144, {1, false}}, {75, 30, {1, true}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.rate << " Hz, " << each.frames_per_second << " fps");
+        EXPECT_EQ(ChoosePacing(each.rate, each.frames_per_second), each.pacing);
+
+        StandInDisplay display(each.rate);
+        FramePacer pacer(display, display);
+        const auto intervals = Play(display, pacer, each.frames_per_second);
+        EXPECT_EQ(pacer.Current(), each.pacing);
+        const auto [shortest, longest] = std::ranges::minmax(intervals);
+        if (!each.pacing.by_clock) {
+            // Every frame lasts the same whole number of refreshes, and the loop never sleeps.
+            EXPECT_NEAR(shortest, each.pacing.swap_interval, 1e-6);
+            EXPECT_NEAR(longest, each.pacing.swap_interval, 1e-6);
+            EXPECT_THAT(display.wakes, testing::IsEmpty());
+        } else {
+            // A rate that the display's does not divide: frames of uneven lengths that keep the rate on
+            // average, and drop none.
+            EXPECT_LT(longest, 2.0 * each.rate / each.frames_per_second);
+            const double mean = (display.swaps.back() - display.swaps[4]).count() / 1e9 / intervals.size();
+            EXPECT_NEAR(mean * each.frames_per_second, 1, 0.03);
+        }
+    }
+}
+
+TEST(FramePacerTest, AChangeOfFrameRateOrDisplayChoosesAgain) {
+    StandInDisplay display(60);
+    FramePacer pacer(display, display);
+    for (const int frames_per_second : {60, 30, 20, 60}) {
+        const auto intervals = Play(display, pacer, frames_per_second, 20);
+        EXPECT_EQ(pacer.Current().swap_interval, 60 / frames_per_second);
+        EXPECT_THAT(intervals, testing::Each(testing::DoubleNear(60 / frames_per_second, 1e-6)));
+    }
+}
+
+TEST(FramePacerTest, ADisplayThatDoesNotWaitOrKeepsItsRateToItselfLeavesThePacingToTheClock) {
+    for (const bool waits : {false, true}) {
+        StandInDisplay display(60, {.waits = waits, .tells_rate = !waits});
+        FramePacer pacer(display, display);
+        Play(display, pacer, 30);
+        EXPECT_TRUE(pacer.Current().by_clock);
+        // After the swaps that proved it, the loop sleeps to the clock's every thirtieth of a second.
+        const auto wakes = display.Intervals(display.wakes);
+        EXPECT_THAT(std::vector(wakes.end() - 60, wakes.end()), testing::Each(testing::DoubleNear(2, 0.01)));
+    }
+}
+
+}  // namespace
+}  // namespace spinwright

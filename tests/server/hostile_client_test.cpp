@@ -67,8 +67,14 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
         std::this_thread::sleep_for(milliseconds(200));
     }
     EXPECT_THAT(waits, testing::Each(testing::Lt(milliseconds(1000))));
-    // Each answer waits in its connection, which holds no more than any other.
-    EXPECT_LT(server.Memory() - before, std::size_t{256} << 20);
+    // Each answer waits in its connection, which holds no more than any other. The address sanitizer holds
+    // up to 256 MB of freed memory back, to catch its use.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr std::size_t kHeldBack = std::size_t{256} << 20;
+#else
+    constexpr std::size_t kHeldBack = 0;
+#endif
+    EXPECT_LT(server.Memory() - before, (std::size_t{256} << 20) + kHeldBack);
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {

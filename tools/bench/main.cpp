@@ -20,14 +20,19 @@ struct Scratch {
     std::string path = std::filesystem::temp_directory_path() / "spinwright-bench-XXXXXX";
 };
 
-// The window's size, which --size may change.
+// The window's size and the settings, which options may change.
 glm::ivec2& WindowSize() {
     static glm::ivec2 size{540, 960};
     return size;
 }
 
+std::filesystem::path& SettingsFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
 DriverOptions InFolder(const std::string& folder) {
-    DriverOptions options{.game = {.device = {.data_dir = folder}}};
+    DriverOptions options{.game = {.device = {.data_dir = folder, .settings_file = SettingsFile()}}};
     options.game.window.width = WindowSize().x;
     options.game.window.height = WindowSize().y;
     return options;
@@ -91,6 +96,8 @@ int main(int argc, char** argv) {
         ->delimiter('x')
         ->check(CLI::Range(90, 8192))
         ->type_name("WxH");
+    app.add_option("--settings", bench::SettingsFile(), "A file to read in place of settings.json")
+        ->type_name("FILE");
     app.add_option("--against", other_bench,
                    "Another build's spinwright-bench, run in turn with this one; prints each figure as "
                    "\"name ours unit theirs unit ratio x\"")
@@ -109,6 +116,8 @@ int main(int argc, char** argv) {
                 const glm::ivec2 size = bench::WindowSize();
                 options.insert(options.end(), {"--size", fmt::format("{}x{}", size.x, size.y)});
             }
+            if (app.count("--settings") > 0)
+                options.insert(options.end(), {"--settings", bench::SettingsFile()});
             bench::CompareWith(other_bench, rounds, options);
             return 0;
         }

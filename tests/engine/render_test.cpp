@@ -17,10 +17,10 @@ protected:
         return block;
     }
 
-    void Draw() {
+    void Draw(const std::string& name = "frame") {
         Frames();
-        engine.SaveScreenshot(folder / "frame.png");
-        frame_ = Texture::FromFile(folder / "frame.png");
+        engine.SaveScreenshot(folder / (name + ".png"));
+        frame_ = Texture::FromFile(folder / (name + ".png"));
     }
     // The window has half the screen's pixels.
     Color At(Vec2 screen_point) const { return frame_->GetPixel(screen_point.x / 2, screen_point.y / 2); }
@@ -79,6 +79,45 @@ TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
         EXPECT_GT(bar.r, 0.3f) << x;
         EXPECT_LT(bar.r, 0.6f) << x;
         EXPECT_EQ(bar.g + bar.b, 0) << x;
+    }
+}
+
+// A software renderer draws one sample a pixel and smooths the edges after; elsewhere there are four samples.
+TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByAPassAlike) {
+    SceneObject& block = AddBlock(stage, Vec3(0), kWhite);
+    block.SetLocalScale(4);
+    block.SetLocalEuler({0, 0, 20});
+    const auto shades = [&](render::EdgeSmoothing smoothing) {
+        render::SetEdgeSmoothing(smoothing);
+        Draw(smoothing == render::EdgeSmoothing::Pass ? "pass" : "samples");
+        std::vector<float> row;
+        for (int x = 0; x < 540; ++x) row.push_back(At({x * 2.0f, 960}).r);
+        return row;
+    };
+    const std::vector<float> samples = shades(render::EdgeSmoothing::Samples),
+                             pass = shades(render::EdgeSmoothing::Pass);
+    const auto between = [](const std::vector<float>& row) {
+        return std::ranges::count_if(row, [](float shade) { return shade > 0.1f && shade < 0.9f; });
+    };
+    EXPECT_GE(between(samples), 2);
+    EXPECT_GE(between(pass), 2) << "a stair-stepped edge has no shades between black and white";
+    float difference = 0;
+    for (std::size_t x = 0; x < samples.size(); ++x) difference += std::abs(samples[x] - pass[x]);
+    EXPECT_LT(difference, 1.5f) << "the two ways differ by more than a pixel or so in all";
+    EXPECT_EQ(pass[270], 1) << "the flat middle is left as it is";
+    EXPECT_EQ(pass[5], 0);
+}
+
+TEST(SoftwareRendererTest, IsToldByTheNameThatTheDriverGives) {
+    for (const char* software :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Google SwiftShader"}) {
+        EXPECT_TRUE(render::IsSoftwareRenderer(software)) << software;
+    }
+    for (const char* hardware :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
+          "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", "SVGA3D; build: RELEASE; LLVM;",
+          "Mali-G78", "Adreno (TM) 650"}) {
+        EXPECT_FALSE(render::IsSoftwareRenderer(hardware)) << hardware;
     }
 }
 

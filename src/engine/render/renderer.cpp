@@ -114,6 +114,10 @@ void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_pro
     RestoreFlatState();
 }
 
+void SetEdgeSmoothing(EdgeSmoothing smoothing) {
+    PerRun<Frame>().target.SetEdgeSmoothing(smoothing);
+}
+
 int DrawCallCount() {
     return PerRun<Frame>().draw_calls;
 }

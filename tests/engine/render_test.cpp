@@ -121,6 +121,24 @@ TEST(SoftwareRendererTest, IsToldByTheNameThatTheDriverGives) {
     }
 }
 
+TEST(CoarserShapesTest, TakeAShareOfTheSegmentsWhileTheyLast) {
+    const auto lathe = [] { return art::Lathe({{1, 0}, {1, 1}}, 24).triangles.size(); };
+    const std::size_t fine = lathe();
+    {
+        const art::CoarserShapes half(0.5f);
+        EXPECT_EQ(art::Circle(1, 24).size(), 12u);
+        EXPECT_EQ(lathe(), fine / 2);
+        {
+            const art::CoarserShapes quarter(0.5f);
+            EXPECT_EQ(art::Circle(1, 32).size(), 8u);
+            EXPECT_EQ(art::Circle(1, 16).size(), 6u) << "no coarser than a hexagon";
+            EXPECT_EQ(art::Circle(1, 4).size(), 4u);
+        }
+        EXPECT_EQ(art::Circle(1, 24).size(), 12u);
+    }
+    EXPECT_EQ(lathe(), fine);
+}
+
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
     const ui::Builder grid =
         ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});

@@ -70,15 +70,18 @@ TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
     SceneObject& stage = SceneObject::Create("Stage");
     stage.AddChild("Camera").Add<Camera>().background = kRed;
     engine.Step(0.02f);
-    engine.SaveScreenshot(folder.Path() / "frame.png");
-    const auto frame = Texture::FromFile(folder.Path() / "frame.png");
+    for (const auto smoothing : {render::EdgeSmoothing::Samples, render::EdgeSmoothing::Pass}) {
+        render::SetEdgeSmoothing(smoothing);
+        engine.SaveScreenshot(folder.Path() / "frame.png");
+        const auto frame = Texture::FromFile(folder.Path() / "frame.png");
 
-    EXPECT_EQ(frame->GetPixel(800, 450), kRed);
-    for (const int x : {20, 1580}) {
-        const Color bar = frame->GetPixel(x, 450);
-        EXPECT_GT(bar.r, 0.3f) << x;
-        EXPECT_LT(bar.r, 0.6f) << x;
-        EXPECT_EQ(bar.g + bar.b, 0) << x;
+        EXPECT_EQ(frame->GetPixel(800, 450), kRed);
+        for (const int x : {20, 1580}) {
+            const Color bar = frame->GetPixel(x, 450);
+            EXPECT_GT(bar.r, 0.3f) << x;
+            EXPECT_LT(bar.r, 0.6f) << x;
+            EXPECT_EQ(bar.g + bar.b, 0) << x;
+        }
     }
 }
 
@@ -106,6 +109,24 @@ TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByAPassAlike) {
     EXPECT_LT(difference, 1.5f) << "the two ways differ by more than a pixel or so in all";
     EXPECT_EQ(pass[270], 1) << "the flat middle is left as it is";
     EXPECT_EQ(pass[5], 0);
+}
+
+// Text and rounded corners are smooth already, and a pass over them would roughen them.
+TEST_F(RenderTest, WidgetsAreDrawnOverTheSmoothing) {
+    ui::AddCanvas(stage.AddChild("Canvas"))
+        .Label("Label", "旋匠 Spinwright 旋匠", ui::Center(0, 0, 900, 200));
+    const auto label = [&](render::EdgeSmoothing smoothing) {
+        render::SetEdgeSmoothing(smoothing);
+        Draw();
+        std::vector<Color> pixels;
+        for (int y = 860; y < 1060; y += 2) {
+            for (int x = 90; x < 990; x += 2) pixels.push_back(At(Vec2(x, y)));
+        }
+        return pixels;
+    };
+    const std::vector<Color> samples = label(render::EdgeSmoothing::Samples);
+    EXPECT_GT(std::ranges::count_if(samples, [](Color pixel) { return pixel.r > 0.5f; }), 100);
+    EXPECT_EQ(label(render::EdgeSmoothing::Pass), samples);
 }
 
 TEST(SoftwareRendererTest, IsToldByTheNameThatTheDriverGives) {

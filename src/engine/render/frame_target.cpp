@@ -145,15 +145,26 @@ void FrameTarget::Bind() {
     glViewport(area.x, area.y, area.width, area.height);
 }
 
-// One sample a pixel is smoothed on the way, unless a filter is to be applied first.
-void FrameTarget::Resolve(bool smooth) {
+void FrameTarget::Resolve() {
     resolved_.Bind(size_, color_format_);
-    if (samples_ == 0 && smooth) {
-        glDisable(GL_SCISSOR_TEST);
-        DrawThrough(*Material::Create("smooth_edges"), color_texture_);
+    CopyFrom(framebuffer_, {0, 0}, size_);
+}
+
+// The widgets are drawn over the smoothed picture, since their text and corners are smooth already.
+// Without bars that picture is the window itself.
+void FrameTarget::SmoothScene() {
+    if (samples_ != 0) return;
+    glDisable(GL_SCISSOR_TEST);
+    if (HasBars()) {
+        smoothed_.Bind(size_, color_format_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
     } else {
-        CopyFrom(framebuffer_, {0, 0}, size_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size_.x, size_.y);
     }
+    DrawThrough(*Material::Create("smooth_edges"), color_texture_);
+    const Screen::PixelArea area = Screen::Viewport();
+    glViewport(area.x, area.y, area.width, area.height);
 }
 
 bool FrameTarget::HasBars() const {
@@ -164,7 +175,7 @@ bool FrameTarget::HasBars() const {
 void FrameTarget::Filter(const Material& effect, glm::ivec2 size) {
     const Screen::PixelArea area = Screen::Viewport();
     const glm::ivec2 area_size(area.width, area.height);
-    Resolve(false);
+    Resolve();
     unfiltered_.Bind(area_size);
     CopyFrom(resolved_.framebuffer, {area.x, area.y}, area_size);
     filtered_.Bind(size.x > 0 && size.y > 0 ? size : area_size);
@@ -175,12 +186,12 @@ void FrameTarget::Filter(const Material& effect, glm::ivec2 size) {
 
 // A window wider than the game would leave black bars beside it: they take on a dim glow of the game's
 // edges instead, so that the room seems to go on.
-const FrameTarget::Picture& FrameTarget::WithBars() {
-    if (!HasBars()) return resolved_;
+const FrameTarget::Picture& FrameTarget::WithBars(const Picture& source) {
+    if (!HasBars()) return source;
     const Screen::PixelArea area = Screen::Viewport();
     backdrop_.Bind({2, kBackdropRows});
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
     const int top = area.y + area.height, right = area.x + area.width;
     glBlitFramebuffer(area.x, area.y, area.x + kEdgePixels, top, 0, 0, 1, kBackdropRows, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
@@ -190,7 +201,7 @@ const FrameTarget::Picture& FrameTarget::WithBars() {
     const std::shared_ptr<Material> dim = Material::Create("copy")->Copy();
     dim->color = {kBackdropBrightness, kBackdropBrightness, kBackdropBrightness, 1};
     DrawThrough(*dim, backdrop_.texture);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
     glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     return framed_;
@@ -199,17 +210,16 @@ const FrameTarget::Picture& FrameTarget::WithBars() {
 // Without bars the picture goes straight into the window, in one pass that waits for every raster thread.
 // Should the driver refuse to resolve into the window after all, the picture goes through a texture.
 void FrameTarget::Present() {
-    if (!HasBars() && (samples_ == 0 || resolves_into_window_)) {
+    if (samples_ == 0) {
+        if (HasBars()) CopyToWindow(WithBars(smoothed_));
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, size_.x, size_.y);
-        if (samples_ == 0) {
-            glDisable(GL_SCISSOR_TEST);
-            DrawThrough(*Material::Create("smooth_edges"), color_texture_);
-            return;
-        }
+        return;
+    }
+    if (!HasBars() && resolves_into_window_) {
         const bool checking = !std::exchange(resolve_checked_, true);
         while (checking && glGetError() != GL_NO_ERROR) {
         }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         CopyFrom(framebuffer_, {0, 0}, size_);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!checking || glGetError() == GL_NO_ERROR) return;
@@ -217,7 +227,10 @@ void FrameTarget::Present() {
         resolves_into_window_ = false;
     }
     Resolve();
-    const Picture& picture = WithBars();
+    CopyToWindow(WithBars(resolved_));
+}
+
+void FrameTarget::CopyToWindow(const Picture& picture) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     CopyFrom(picture.framebuffer, {0, 0}, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

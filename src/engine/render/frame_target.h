@@ -23,6 +23,8 @@ public:
     void Bind();
     // Replaces the game's area with itself as the material draws it at that size.
     void Filter(const Material& effect, glm::ivec2 size);
+    // Where edges are smoothed by a pass, smooths what has been drawn so far, which stays the target.
+    void SmoothScene();
     // Brings the picture to the window, which becomes the target.
     void Present();
     // Takes effect at the next Bind.
@@ -41,8 +43,9 @@ private:
 
     bool SmoothsByPass();
     bool HasBars() const;
-    void Resolve(bool smooth = true);
-    const Picture& WithBars();
+    void Resolve();
+    const Picture& WithBars(const Picture& source);
+    void CopyToWindow(const Picture& picture);
 
     GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     GpuObject color_{GpuObject::Kind::Renderbuffer};
@@ -56,7 +59,7 @@ private:
     bool resolves_into_window_ = true;
     bool resolve_checked_ = false;
     EdgeSmoothing chosen_ = EdgeSmoothing::ByRenderer;
-    Picture resolved_, unfiltered_, filtered_, backdrop_, framed_;
+    Picture resolved_, smoothed_, unfiltered_, filtered_, backdrop_, framed_;
 };
 
 }  // namespace spinwright::render

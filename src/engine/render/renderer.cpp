@@ -95,6 +95,7 @@ void DrawCameras() {
     for (const Camera* camera : Instances<Camera>::All()) {
         if (camera->render_type == Camera::RenderType::Base) DrawStack(*camera);
     }
+    PerRun<Frame>().target.SmoothScene();
     RestoreFlatState();
 }
 

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/wiring.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "framework/ads/device_services.h"
 #include "framework/shell/scene_base.h"
@@ -12,6 +13,7 @@ Game::Game(const GameOptions& options) : device_(options.device) {
     Log::SetEnabled(true);
     if (platform::Settings().server_host.empty()) local_server_ = std::make_unique<LocalServer>();
     engine_ = std::make_unique<Engine>(options.window);
+    render::SetEdgeSmoothing(platform::Settings().edge_smoothing);
     RegisterContent();
     FillSeams();
     if (!Scenes::Exists(options.scene)) {

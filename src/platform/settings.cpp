@@ -43,6 +43,13 @@ AdPlatform ReadAdPlatform(const Json& value) {
     throw FormatError(R"("ad_platform" must be "android", "ios" or "none")");
 }
 
+EdgeSmoothing ReadEdgeSmoothing(const Json& value) {
+    if (value.AsText() == "auto") return EdgeSmoothing::ByRenderer;
+    if (value.AsText() == "samples") return EdgeSmoothing::Samples;
+    if (value.AsText() == "pass") return EdgeSmoothing::Pass;
+    throw FormatError(R"("edge_smoothing" must be "auto", "samples" or "pass")");
+}
+
 std::string& TextSetting(GameSettings& settings, const std::string& key) {
     for (const auto& [name, member] : kTextSettings) {
         if (name == key) return settings.*member;
@@ -59,6 +66,8 @@ GameSettings ToSettings(const Json& json) {
             settings.server_port = ReadPort(value);
         } else if (key == "ad_platform") {
             settings.ad_platform = ReadAdPlatform(value);
+        } else if (key == "edge_smoothing") {
+            settings.edge_smoothing = ReadEdgeSmoothing(value);
         } else {
             TextSetting(settings, key) = value.AsText();
             if (!value.IsText()) throw FormatError(fmt::format("\"{}\" must be a text in quotes", key));

@@ -8,6 +8,11 @@ namespace spinwright::platform {
 // Which phone's way of loading and showing rewarded videos the game follows.
 enum class AdPlatform { Android, Ios, None };
 
+// How the edges of a frame are smoothed: by four samples a pixel, or by a pass over one sample a pixel,
+// which a software renderer draws in little more than half the time. By default the renderer decides:
+// the pass where it is a software one, the samples elsewhere.
+enum class EdgeSmoothing { ByRenderer, Samples, Pass };
+
 // Everything that differs between installations. Each member is a key of settings.json.
 struct GameSettings {
     // The game server. With no host, the game runs a server of its own and fills in these four.
@@ -36,6 +41,9 @@ struct GameSettings {
 
     std::string analytics_app_key = "00000000000000000000000000000000";
     std::string analytics_channel_id = "desktop";
+
+    // Written "auto", "samples" or "pass" in the file.
+    EdgeSmoothing edge_smoothing = EdgeSmoothing::ByRenderer;
 };
 
 // The defaults with the file's keys laid over them. Throws StartupError for a file that is missing or

@@ -17,10 +17,10 @@ protected:
         return block;
     }
 
-    void Draw() {
+    void Draw(const std::string& name = "frame") {
         Frames();
-        engine.SaveScreenshot(folder / "frame.png");
-        frame_ = Texture::FromFile(folder / "frame.png");
+        engine.SaveScreenshot(folder / (name + ".png"));
+        frame_ = Texture::FromFile(folder / (name + ".png"));
     }
     // The window has half the screen's pixels.
     Color At(Vec2 screen_point) const { return frame_->GetPixel(screen_point.x / 2, screen_point.y / 2); }
@@ -70,16 +70,94 @@ TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
     SceneObject& stage = SceneObject::Create("Stage");
     stage.AddChild("Camera").Add<Camera>().background = kRed;
     engine.Step(0.02f);
-    engine.SaveScreenshot(folder.Path() / "frame.png");
-    const auto frame = Texture::FromFile(folder.Path() / "frame.png");
+    for (const auto smoothing : {render::EdgeSmoothing::Samples, render::EdgeSmoothing::Pass}) {
+        render::SetEdgeSmoothing(smoothing);
+        engine.SaveScreenshot(folder.Path() / "frame.png");
+        const auto frame = Texture::FromFile(folder.Path() / "frame.png");
 
-    EXPECT_EQ(frame->GetPixel(800, 450), kRed);
-    for (const int x : {20, 1580}) {
-        const Color bar = frame->GetPixel(x, 450);
-        EXPECT_GT(bar.r, 0.3f) << x;
-        EXPECT_LT(bar.r, 0.6f) << x;
-        EXPECT_EQ(bar.g + bar.b, 0) << x;
+        EXPECT_EQ(frame->GetPixel(800, 450), kRed);
+        for (const int x : {20, 1580}) {
+            const Color bar = frame->GetPixel(x, 450);
+            EXPECT_GT(bar.r, 0.3f) << x;
+            EXPECT_LT(bar.r, 0.6f) << x;
+            EXPECT_EQ(bar.g + bar.b, 0) << x;
+        }
     }
+}
+
+// A software renderer draws one sample a pixel and smooths the edges after; elsewhere there are four samples.
+TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByAPassAlike) {
+    SceneObject& block = AddBlock(stage, Vec3(0), kWhite);
+    block.SetLocalScale(4);
+    block.SetLocalEuler({0, 0, 20});
+    const auto shades = [&](render::EdgeSmoothing smoothing) {
+        render::SetEdgeSmoothing(smoothing);
+        Draw(smoothing == render::EdgeSmoothing::Pass ? "pass" : "samples");
+        std::vector<float> row;
+        for (int x = 0; x < 540; ++x) row.push_back(At({x * 2.0f, 960}).r);
+        return row;
+    };
+    const std::vector<float> samples = shades(render::EdgeSmoothing::Samples),
+                             pass = shades(render::EdgeSmoothing::Pass);
+    const auto between = [](const std::vector<float>& row) {
+        return std::ranges::count_if(row, [](float shade) { return shade > 0.1f && shade < 0.9f; });
+    };
+    EXPECT_GE(between(samples), 2);
+    EXPECT_GE(between(pass), 2) << "a stair-stepped edge has no shades between black and white";
+    float difference = 0;
+    for (std::size_t x = 0; x < samples.size(); ++x) difference += std::abs(samples[x] - pass[x]);
+    EXPECT_LT(difference, 1.5f) << "the two ways differ by more than a pixel or so in all";
+    EXPECT_EQ(pass[270], 1) << "the flat middle is left as it is";
+    EXPECT_EQ(pass[5], 0);
+}
+
+// Text and rounded corners are smooth already, and a pass over them would roughen them.
+TEST_F(RenderTest, WidgetsAreDrawnOverTheSmoothing) {
+    ui::AddCanvas(stage.AddChild("Canvas"))
+        .Label("Label", "旋匠 Spinwright 旋匠", ui::Center(0, 0, 900, 200));
+    const auto label = [&](render::EdgeSmoothing smoothing) {
+        render::SetEdgeSmoothing(smoothing);
+        Draw();
+        std::vector<Color> pixels;
+        for (int y = 860; y < 1060; y += 2) {
+            for (int x = 90; x < 990; x += 2) pixels.push_back(At(Vec2(x, y)));
+        }
+        return pixels;
+    };
+    const std::vector<Color> samples = label(render::EdgeSmoothing::Samples);
+    EXPECT_GT(std::ranges::count_if(samples, [](Color pixel) { return pixel.r > 0.5f; }), 100);
+    EXPECT_EQ(label(render::EdgeSmoothing::Pass), samples);
+}
+
+TEST(SoftwareRendererTest, IsToldByTheNameThatTheDriverGives) {
+    for (const char* software :
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Software Rasterizer", "Google SwiftShader"}) {
+        EXPECT_TRUE(render::IsSoftwareRenderer(software)) << software;
+    }
+    for (const char* hardware :
+         {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "NVIDIA GeForce RTX 3060/PCIe/SSE2",
+          "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", "SVGA3D; build: RELEASE; LLVM;",
+          "Mali-G78", "Adreno (TM) 650"}) {
+        EXPECT_FALSE(render::IsSoftwareRenderer(hardware)) << hardware;
+    }
+}
+
+TEST(CoarserShapesTest, TakeAShareOfTheSegmentsWhileTheyLast) {
+    const auto lathe = [] { return art::Lathe({{1, 0}, {1, 1}}, 24).triangles.size(); };
+    const std::size_t fine = lathe();
+    {
+        const art::CoarserShapes half(0.5f);
+        EXPECT_EQ(art::Circle(1, 24).size(), 12u);
+        EXPECT_EQ(lathe(), fine / 2);
+        {
+            const art::CoarserShapes quarter(0.5f);
+            EXPECT_EQ(art::Circle(1, 32).size(), 8u);
+            EXPECT_EQ(art::Circle(1, 16).size(), 6u) << "no coarser than a hexagon";
+            EXPECT_EQ(art::Circle(1, 4).size(), 4u);
+        }
+        EXPECT_EQ(art::Circle(1, 24).size(), 12u);
+    }
+    EXPECT_EQ(lathe(), fine);
 }
 
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {

@@ -96,25 +96,32 @@ TEST_F(DeviceTest, FindsItsFolderByTheXdgRules) {
 }
 
 TEST_F(DeviceTest, LaysTheChosenSettingsFileOverTheDefaults) {
-    SaveFile(folder_ / "settings.json", R"({"server_host":"example.org","ad_platform":"ios"})");
+    SaveFile(folder_ / "settings.json",
+             R"({"server_host":"example.org","ad_platform":"ios","edge_smoothing":"pass"})");
     SaveFile(folder_ / "other.json", R"({"server_port":9000})");
     {
         const Device device(options_);
         EXPECT_EQ(Settings().server_host, "example.org");
         EXPECT_EQ(Settings().server_port, 8080);
         EXPECT_EQ(Settings().ad_platform, AdPlatform::Ios);
+        EXPECT_EQ(Settings().edge_smoothing, EdgeSmoothing::Pass);
     }
     const Device device({folder_.Path(), folder_ / "other.json"});
     EXPECT_EQ(Settings().server_host, "");
     EXPECT_EQ(Settings().server_port, 9000);
+    EXPECT_EQ(Settings().edge_smoothing, EdgeSmoothing::ByRenderer);
 }
 
 TEST_F(DeviceTest, RefusesBadSettingsInOneLine) {
     ExpectRefusal({folder_.Path(), folder_ / "absent.json"}, "no settings file");
     const std::pair<const char*, const char*> cases[] = {
-        {"{\n\"server_host\":", "malformed"},        {"[]", "one JSON object"},
-        {R"({"sever\nhost":"x"})", "no setting"},    {R"({"server_port":70000})", "server_port"},
-        {R"({"sign_prefix":12345})", "sign_prefix"}, {R"({"ad_platform":"web"})", "ad_platform"},
+        {"{\n\"server_host\":", "malformed"},
+        {"[]", "one JSON object"},
+        {R"({"sever\nhost":"x"})", "no setting"},
+        {R"({"server_port":70000})", "server_port"},
+        {R"({"sign_prefix":12345})", "sign_prefix"},
+        {R"({"ad_platform":"web"})", "ad_platform"},
+        {R"({"edge_smoothing":"fxaa"})", "edge_smoothing"},
     };
     for (const auto& [text, reason] : cases) {
         SaveFile(folder_ / "settings.json", text);

@@ -65,7 +65,7 @@ FrameTimes TimeBrawls(DriverOptions options) {
         return Sparring::LineUp{RandomGyro(RarityType::Grade_B), RandomGyro(RarityType::Grade_B),
                                 RandomGyro(RarityType::Grade_B)};
     };
-    FrameTimes times;
+    FrameTimes times{.scene = "brawl"};
     for (int brawl = 0; brawl < 2; ++brawl) {
         Sparring::Prepare(game, team(), team());
         Sparring::Launch(game, RandomLaunch());

@@ -48,11 +48,12 @@ FrameTimes TimeSwitch(Driver& game, const std::string& scene) {
 }
 
 // The finger swings to and fro around that point, which turns the hub and scrolls a list.
-FrameTimes TimeDragging(const DriverOptions& options, const std::string& scene, Vec2 middle, Vec2 swing) {
+FrameTimes TimeDragging(const DriverOptions& options, const std::string& scene, Vec2 middle, Vec2 swing,
+                        const std::string& name) {
     const auto game = StartWithEverything(options);
     TimeSwitch(*game, scene);
     game->Press(middle);
-    FrameTimes times;
+    FrameTimes times{.scene = name};
     for (int frame = 0; frame < 480; ++frame) {
         Input::Push(Input::PointerMove{middle + swing * std::sin(frame / 38.0f)});
         times.Add(*game);
@@ -66,14 +67,24 @@ void FrameTimes::Add(Driver& game) {
     logic_ms.push_back(Milliseconds([&] { game.Frames(); }));
     whole_ms.push_back(logic_ms.back() + Milliseconds([&] { game.GetEngine().Draw(true); }));
     most_draw_calls = std::max(most_draw_calls, render::DrawCallCount());
+    constexpr std::size_t kFramesApart = 120;
+    if (!scene.empty() && !PictureFolder().empty() && whole_ms.size() % kFramesApart == 0) {
+        game.GetEngine().SaveScreenshot(PictureFolder() /
+                                        fmt::format("{}_{}.png", scene, whole_ms.size() / kFramesApart));
+    }
+}
+
+std::filesystem::path& PictureFolder() {
+    static std::filesystem::path folder;
+    return folder;
 }
 
 FrameTimes TimeHub(DriverOptions options) {
-    return TimeDragging(options, SceneNameDefine::MainScene, {540, 1400}, {250, 0});
+    return TimeDragging(options, SceneNameDefine::MainScene, {540, 1400}, {250, 0}, "hub");
 }
 
 FrameTimes TimeCatalogue(DriverOptions options) {
-    return TimeDragging(options, SceneNameDefine::illustratedScene, {540, 400}, {0, 380});
+    return TimeDragging(options, SceneNameDefine::illustratedScene, {540, 400}, {0, 380}, "catalogue");
 }
 
 Tour MakeTour(DriverOptions options) {

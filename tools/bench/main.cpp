@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "app/command_line.h"
+#include "bench/compare.h"
 #include "bench/measurements.h"
 
 namespace spinwright::bench {
@@ -19,8 +20,22 @@ struct Scratch {
     std::string path = std::filesystem::temp_directory_path() / "spinwright-bench-XXXXXX";
 };
 
+// The window's size and the settings, which options may change.
+glm::ivec2& WindowSize() {
+    static glm::ivec2 size{540, 960};
+    return size;
+}
+
+std::filesystem::path& SettingsFile() {
+    static std::filesystem::path file;
+    return file;
+}
+
 DriverOptions InFolder(const std::string& folder) {
-    return {.game = {.device = {.data_dir = folder}}};
+    DriverOptions options{.game = {.device = {.data_dir = folder, .settings_file = SettingsFile()}}};
+    options.game.window.width = WindowSize().x;
+    options.game.window.height = WindowSize().y;
+    return options;
 }
 
 // Several figures may come from one measurement, which is made only once.
@@ -70,13 +85,44 @@ int main(int argc, char** argv) {
     CLI::App app("Measures Spinwright, and prints one \"name value unit\" a line.", "spinwright-bench");
     app.set_version_flag("--version", app.get_name() + " " + platform::AppVersion());
     std::vector<std::string> known, chosen;
-    std::string first_frame_folder;
+    std::string first_frame_folder, other_bench;
+    int rounds = 3;
     for (const auto& figure : bench::kFigures) known.emplace_back(figure.name);
     app.add_option("NAME", chosen, "The figures to measure; by default, all")->check(CLI::IsMember(known));
+    app.add_option_function<std::pair<int, int>>(
+           "--size",
+           [](const auto& size) {
+               bench::WindowSize() = {size.first, size.second};
+           },
+           "The window's size, such as 720x1280")
+        ->delimiter('x')
+        ->check(CLI::Range(90, 8192))
+        ->type_name("WxH");
+    app.add_option("--settings", bench::SettingsFile(), "A file to read in place of settings.json")
+        ->type_name("FILE");
+    app.add_option("--against", other_bench,
+                   "Another build's spinwright-bench, run in turn with this one; prints each figure as "
+                   "\"name ours unit theirs unit ratio x\"")
+        ->type_name("BENCH");
+    app.add_option("--rounds", rounds, "How many times --against runs each build")->check(CLI::Range(1, 100));
+    app.add_option("--pictures", bench::PictureFolder(),
+                   "A folder in which to leave a picture of every 120th frame of each scene that is timed")
+        ->type_name("DIR");
     app.add_option(bench::kFirstFrameOption, first_frame_folder)->group("");
 
     return RunProgram(app, argc, argv, [&] {
         if (!first_frame_folder.empty()) bench::DrawFirstFrame(bench::InFolder(first_frame_folder));
+        if (!other_bench.empty()) {
+            std::vector<std::string> options = chosen;
+            if (app.count("--size") > 0) {
+                const glm::ivec2 size = bench::WindowSize();
+                options.insert(options.end(), {"--size", fmt::format("{}x{}", size.x, size.y)});
+            }
+            if (app.count("--settings") > 0)
+                options.insert(options.end(), {"--settings", bench::SettingsFile()});
+            bench::CompareWith(other_bench, rounds, options);
+            return 0;
+        }
         for (const auto& figure : bench::kFigures) {
             if (!chosen.empty() && std::ranges::count(chosen, figure.name) == 0) continue;
             std::cout << fmt::format("{} {:.3f} {}", figure.name, figure.value(), figure.unit) << std::endl;

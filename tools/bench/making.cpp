@@ -45,7 +45,7 @@ FrameTimes TimeCarving(DriverOptions options) {
 
     const Vec2 start(40, 1200);
     game.Press(start);
-    FrameTimes times;
+    FrameTimes times{.scene = "carve"};
     for (int frame = 1; frame <= kFrames; ++frame) {
         Input::Push(Input::PointerMove{start + Vec2(1000.0f * static_cast<float>(frame) / kFrames, 0)});
         times.Add(game);

@@ -10,11 +10,16 @@
 // window of 540x960.
 namespace spinwright::bench {
 
+// Where each scene's FrameTimes leave a picture of every 120th frame, if anywhere (--pictures).
+std::filesystem::path& PictureFolder();
+
 // Frames at 60 a second, each timed without its drawing and with it.
 struct FrameTimes {
     // Plays, draws and finishes one frame.
     void Add(Driver& game);
 
+    // The scene's, which names its pictures.
+    std::string scene;
     std::vector<double> logic_ms, whole_ms;
     int most_draw_calls = 0;
 };

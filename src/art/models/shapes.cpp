@@ -4,12 +4,23 @@
 
 #include <numeric>
 
+#include "engine/core/per_run.h"
+
 namespace spinwright::art {
 namespace {
 
 constexpr float kTilesPerUnit = 0.55f;
 // The cosine of the sharpest bend that is still shaded smooth.
 constexpr float kCrease = 0.72f;
+
+struct Detail {
+    float share = 1;
+};
+
+// No coarser than a hexagon, or one step between two points.
+int Fewer(int count, int least) {
+    return std::min(count, std::max(least, RoundToInt(static_cast<float>(count) * PerRun<Detail>().share)));
+}
 
 struct EdgePoint {
     Vec2 position, normal;
@@ -90,7 +101,7 @@ Outline Smooth(const Outline& points, int steps) {
         const float reach = glm::distance(b, c) / 3;
         const Vec2 leave = b + Normalized(Normalized(b - a) + Normalized(c - b)) * reach;
         const Vec2 arrive = c - Normalized(Normalized(c - b) + Normalized(d - c)) * reach;
-        const int pieces = a == b && c == d ? 1 : steps;
+        const int pieces = a == b && c == d ? 1 : Fewer(steps, 1);
         for (int piece = 0; piece < pieces; ++piece) {
             const float t = 1.0f * piece / pieces, s = 1 - t;
             curve.push_back(b * (s * s * s) + leave * (3 * s * s * t) + arrive * (3 * s * t * t) +
@@ -102,6 +113,7 @@ Outline Smooth(const Outline& points, int steps) {
 }
 
 Outline Circle(float radius, int points) {
+    points = Fewer(points, 6);
     Outline circle;
     for (int i = 0; i < points; ++i) {
         const float angle = 2 * kPi * i / points;
@@ -113,6 +125,7 @@ Outline Circle(float radius, int points) {
 Mesh Lathe(const Outline& profile, int segments) {
     const auto edge = Trace(WithoutRepeats(profile), profile.front() == profile.back());
     const Outline ring = Circle(1, segments);
+    segments = static_cast<int>(ring.size());
     Mesh mesh;
     for (int i = 0; i <= segments; ++i) {
         const Vec2 out = ring[i % segments];
@@ -135,7 +148,7 @@ Mesh Cylinder(float radius, float height, float bevel, int segments) {
 
 Mesh Sphere(float radius, int segments) {
     Outline profile;
-    for (int i = 0, rings = segments / 2; i <= rings; ++i) {
+    for (int i = 0, rings = Fewer(segments, 6) / 2; i <= rings; ++i) {
         profile.push_back(Vec2(std::sin(kPi * i / rings), -std::cos(kPi * i / rings)) * radius);
     }
     Mesh mesh = Lathe(profile, segments);
@@ -260,6 +273,14 @@ Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high) {
             mesh.colors[i] * Lerp(low, high, Clamp01((mesh.positions[i].y - low_y) / (high_y - low_y)));
     }
     return mesh;
+}
+
+CoarserShapes::CoarserShapes(float share) : outer_share_(PerRun<Detail>().share) {
+    PerRun<Detail>().share = outer_share_ * share;
+}
+
+CoarserShapes::~CoarserShapes() {
+    PerRun<Detail>().share = outer_share_;
 }
 
 }  // namespace spinwright::art

@@ -37,4 +37,17 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
 // Multiplies the mesh's colours by a gradient between two heights.
 Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high);
 
+// While one lives, circles, lathes and curves have this share of the points, segments and steps that they
+// are asked for, which is how a model is built again as its own coarser stand-in.
+class CoarserShapes {
+public:
+    explicit CoarserShapes(float share);
+    ~CoarserShapes();
+    CoarserShapes(const CoarserShapes&) = delete;
+    CoarserShapes& operator=(const CoarserShapes&) = delete;
+
+private:
+    float outer_share_;
+};
+
 }  // namespace spinwright::art

@@ -15,6 +15,9 @@ using namespace art;
 constexpr float kHouseRing = 23;
 constexpr float kPostRing = 12.5f;
 constexpr float kPostHeight = 5.2f;
+// Every camera of the battle sees the market from the arena, a dozen units away and more, where the
+// usual segments of its lathes would be finer than the pixels that they cover.
+constexpr float kDistantDetail = 0.35f;
 
 // On a circle around the arena and facing it; 0 degrees is the far side.
 Pose Around(float radius, float degrees, float scale = 1, float height = 0) {
@@ -142,6 +145,7 @@ void AddMarketSquare(SceneObject& scene) {
 
     // In pieces, so that those which the camera does not see cost nothing. The near side stays open
     // towards the stands.
+    const CoarserShapes distant(kDistantDetail);
     for (const float block : {-90.0f, 0.0f, 90.0f}) {
         AddHouses(square, block);
         AddStalls(square, block);

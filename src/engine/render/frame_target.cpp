@@ -2,11 +2,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/core/screen.h"
 #include "engine/render/mesh.h"
+#include "platform/log.h"
 
 namespace spinwright::render {
 namespace {
@@ -29,11 +31,42 @@ struct ScreenTriangle {
     Mesh mesh;
 };
 
-void Attach(GpuObject& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+void Attach(GpuObject& buffer, GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
     buffer.Create();
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+// Stores a texture of that format and size, bound, and filtered as a picture drawn at its own size.
+void Store(const GpuObject& texture, GLenum format, glm::ivec2 size) {
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    const GLenum layout = format == GL_RGBA8 ? GL_RGBA : GL_RGB;
+    const GLenum type = format == GL_RGB565 ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.x, size.y, 0, layout, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The format of the window's pixels, if it is one that a texture can have too; 0 otherwise.
+GLenum WindowFormat() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint red = 0, green = 0, blue = 0, alpha = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, &red);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,
+                                          &green);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE,
+                                          &blue);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE,
+                                          &alpha);
+    if (red == 8 && green == 8 && blue == 8) return alpha == 8 ? GL_RGBA8 : alpha == 0 ? GL_RGB8 : 0;
+    return red == 5 && green == 6 && blue == 5 && alpha == 0 ? GL_RGB565 : 0;
+}
+
+const char* RendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 void CopyFrom(const GpuObject& framebuffer, glm::ivec2 corner, glm::ivec2 size) {
@@ -56,35 +89,87 @@ void DrawScreenTriangle() {
     PerRun<ScreenTriangle>().mesh.Draw();
 }
 
-void FrameTarget::Picture::Bind(glm::ivec2 wanted_size) {
+// Mesa's and Google's rasterisers on the CPU, and the generic ones of other systems.
+bool IsSoftwareRenderer(std::string_view renderer) {
+    for (const std::string_view software : {"llvmpipe", "softpipe", "swrast", "SwiftShader", "Software"}) {
+        if (renderer.find(software) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+void FrameTarget::Picture::Bind(glm::ivec2 wanted_size, unsigned wanted_format) {
     framebuffer.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, wanted_size.x, wanted_size.y);
-    if (std::exchange(size, wanted_size) == wanted_size) return;
+    if (wanted_format == 0) wanted_format = GL_RGBA8;
+    if (size == wanted_size && format == wanted_format) return;
+    size = wanted_size;
+    format = wanted_format;
     texture.Create();
-    glBindTexture(GL_TEXTURE_2D, texture.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Store(texture, format, size);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
 }
 
+bool FrameTarget::SmoothsByPass() {
+    if (chosen_ != EdgeSmoothing::ByRenderer) return chosen_ == EdgeSmoothing::Pass;
+    chosen_ = IsSoftwareRenderer(RendererName()) ? EdgeSmoothing::Pass : EdgeSmoothing::Samples;
+    Log::Info("Edges are smoothed by {} on {}", chosen_ == EdgeSmoothing::Pass ? "a pass" : "samples",
+              RendererName());
+    return chosen_ == EdgeSmoothing::Pass;
+}
+
+// The samples are drawn in the window's own format, so that the resolve can go straight into the window.
 void FrameTarget::Bind() {
+    if (color_format_ == 0) {
+        color_format_ = WindowFormat();
+        resolves_into_window_ = color_format_ != 0;
+        if (color_format_ == 0) color_format_ = GL_RGBA8;
+    }
     framebuffer_.Create();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-    if (size_ != Screen::WindowPixels()) {
+    const int samples = SmoothsByPass() ? 0 : kSamples;
+    if (size_ != Screen::WindowPixels() || samples_ != samples) {
         size_ = Screen::WindowPixels();
-        Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
-        Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_);
+        samples_ = samples;
+        if (samples == 0) {
+            color_texture_.Create();
+            Store(color_texture_, color_format_, size_);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_.Id(),
+                                   0);
+        } else {
+            Attach(color_, GL_COLOR_ATTACHMENT0, color_format_, size_, samples);
+        }
+        Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples);
     }
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
 }
 
 void FrameTarget::Resolve() {
-    resolved_.Bind(size_);
+    resolved_.Bind(size_, color_format_);
     CopyFrom(framebuffer_, {0, 0}, size_);
+}
+
+// The widgets are drawn over the smoothed picture, since their text and corners are smooth already.
+// Without bars that picture is the window itself.
+void FrameTarget::SmoothScene() {
+    if (samples_ != 0) return;
+    glDisable(GL_SCISSOR_TEST);
+    if (HasBars()) {
+        smoothed_.Bind(size_, color_format_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size_.x, size_.y);
+    }
+    DrawThrough(*Material::Create("smooth_edges"), color_texture_);
+    const Screen::PixelArea area = Screen::Viewport();
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+bool FrameTarget::HasBars() const {
+    const Screen::PixelArea area = Screen::Viewport();
+    return area.x > 0 && area.width >= 2 * kEdgePixels;
 }
 
 void FrameTarget::Filter(const Material& effect, glm::ivec2 size) {
@@ -101,12 +186,12 @@ void FrameTarget::Filter(const Material& effect, glm::ivec2 size) {
 
 // A window wider than the game would leave black bars beside it: they take on a dim glow of the game's
 // edges instead, so that the room seems to go on.
-const FrameTarget::Picture& FrameTarget::WithBars() {
+const FrameTarget::Picture& FrameTarget::WithBars(const Picture& source) {
+    if (!HasBars()) return source;
     const Screen::PixelArea area = Screen::Viewport();
-    if (area.x <= 0 || area.width < 2 * kEdgePixels) return resolved_;
     backdrop_.Bind({2, kBackdropRows});
     glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
     const int top = area.y + area.height, right = area.x + area.width;
     glBlitFramebuffer(area.x, area.y, area.x + kEdgePixels, top, 0, 0, 1, kBackdropRows, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
@@ -116,16 +201,36 @@ const FrameTarget::Picture& FrameTarget::WithBars() {
     const std::shared_ptr<Material> dim = Material::Create("copy")->Copy();
     dim->color = {kBackdropBrightness, kBackdropBrightness, kBackdropBrightness, 1};
     DrawThrough(*dim, backdrop_.texture);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_.framebuffer.Id());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer.Id());
     glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
     return framed_;
 }
 
-// Samples may only be resolved into their own format, which the window's need not be.
+// Without bars the picture goes straight into the window, in one pass that waits for every raster thread.
+// Should the driver refuse to resolve into the window after all, the picture goes through a texture.
 void FrameTarget::Present() {
+    if (samples_ == 0) {
+        if (HasBars()) CopyToWindow(WithBars(smoothed_));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (!HasBars() && resolves_into_window_) {
+        const bool checking = !std::exchange(resolve_checked_, true);
+        while (checking && glGetError() != GL_NO_ERROR) {
+        }
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        CopyFrom(framebuffer_, {0, 0}, size_);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!checking || glGetError() == GL_NO_ERROR) return;
+        Log::Warning("The driver cannot resolve samples into the window; they go through a texture");
+        resolves_into_window_ = false;
+    }
     Resolve();
-    const Picture& picture = WithBars();
+    CopyToWindow(WithBars(resolved_));
+}
+
+void FrameTarget::CopyToWindow(const Picture& picture) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     CopyFrom(picture.framebuffer, {0, 0}, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/render/gpu_object.h"
 #include "engine/render/material.h"
+#include "platform/settings.h"
 
 namespace spinwright::render {
 
 // Covers the viewport with the material that is in effect, at the far end of the depth range.
 void DrawScreenTriangle();
+
+using platform::EdgeSmoothing;
+
+// Whether the renderer that OpenGL names draws on the CPU.
+bool IsSoftwareRenderer(std::string_view renderer);
 
 // The anti-aliased picture that a frame is drawn into.
 class FrameTarget {
@@ -15,27 +23,43 @@ public:
     void Bind();
     // Replaces the game's area with itself as the material draws it at that size.
     void Filter(const Material& effect, glm::ivec2 size);
-    // Copies the picture to the window, which becomes the target.
+    // Where edges are smoothed by a pass, smooths what has been drawn so far, which stays the target.
+    void SmoothScene();
+    // Brings the picture to the window, which becomes the target.
     void Present();
+    // Takes effect at the next Bind.
+    void SetEdgeSmoothing(EdgeSmoothing smoothing) { chosen_ = smoothing; }
 
 private:
     // A texture that can be drawn into.
     struct Picture {
-        void Bind(glm::ivec2 wanted_size);
+        void Bind(glm::ivec2 wanted_size, unsigned wanted_format = 0);
 
         GpuObject framebuffer{GpuObject::Kind::Framebuffer};
         GpuObject texture{GpuObject::Kind::Texture};
         glm::ivec2 size{0};
+        unsigned format = 0;
     };
 
+    bool SmoothsByPass();
+    bool HasBars() const;
     void Resolve();
-    const Picture& WithBars();
+    const Picture& WithBars(const Picture& source);
+    void CopyToWindow(const Picture& picture);
 
     GpuObject framebuffer_{GpuObject::Kind::Framebuffer};
     GpuObject color_{GpuObject::Kind::Renderbuffer};
     GpuObject depth_{GpuObject::Kind::Renderbuffer};
+    // The colour of one sample a pixel, which the smoothing pass reads.
+    GpuObject color_texture_{GpuObject::Kind::Texture};
     glm::ivec2 size_{0};
-    Picture resolved_, unfiltered_, filtered_, backdrop_, framed_;
+    int samples_ = -1;
+    // The window's own, which lets the samples be resolved straight into it; 0 until it is known.
+    unsigned color_format_ = 0;
+    bool resolves_into_window_ = true;
+    bool resolve_checked_ = false;
+    EdgeSmoothing chosen_ = EdgeSmoothing::ByRenderer;
+    Picture resolved_, smoothed_, unfiltered_, filtered_, backdrop_, framed_;
 };
 
 }  // namespace spinwright::render

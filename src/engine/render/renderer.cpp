@@ -95,6 +95,7 @@ void DrawCameras() {
     for (const Camera* camera : Instances<Camera>::All()) {
         if (camera->render_type == Camera::RenderType::Base) DrawStack(*camera);
     }
+    PerRun<Frame>().target.SmoothScene();
     RestoreFlatState();
 }
 
@@ -112,6 +113,10 @@ void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_pro
         pass.Draw();
     }
     RestoreFlatState();
+}
+
+void SetEdgeSmoothing(EdgeSmoothing smoothing) {
+    PerRun<Frame>().target.SetEdgeSmoothing(smoothing);
 }
 
 int DrawCallCount() {

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/render/drawable.h"
+#include "engine/render/frame_target.h"
 
 // A frame is drawn into an anti-aliased target as large as the window, so viewports and scissors are in
 // window pixels. Between these calls the viewport is Screen::Viewport().
@@ -18,6 +19,9 @@ void EndFrame();
 // Afterwards depth test and culling are off and blending is on, for premultiplied alpha; the program,
 // vertex array and textures are left changed.
 void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_projection, float opacity = 1);
+
+// Takes effect at the next frame.
+void SetEdgeSmoothing(EdgeSmoothing smoothing);
 
 // The draw calls since BeginFrame. Mesh::Draw counts itself.
 int DrawCallCount();

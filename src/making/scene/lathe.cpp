@@ -113,6 +113,8 @@ void BuildBackdrop(SceneObject& bench) {
 
     // A camera takes the nearest light, so this one stands at the eye and reaches forward from there.
     LightRig light = WorkLight(12.6f, 15);
+    // The wall stands behind everything that the bench's camera sees.
+    light.skyline = 90;
     light.lamps.push_back(art::LanternLamp(Vec3(0.6f, 1.38f, 2.2f) - kBenchEye, 1.6f));
     bench.AddChild("Light", kBenchEye).Add<Lighting>(light);
 }

@@ -20,6 +20,13 @@ namespace {
 constexpr float kRoomScale = 0.5f;
 constexpr float kFloor = -0.55f, kWall = 2.6f;
 
+// The room's walls stand behind everything that its camera sees.
+LightRig ShowroomLight() {
+    LightRig light = WorkLight(8.4f, 10.9f);
+    light.skyline = 90;
+    return light;
+}
+
 }  // namespace
 
 Camera& AddShowroom(SceneObject& scene, const ShowroomOptions& options) {
@@ -38,7 +45,7 @@ Camera& AddShowroom(SceneObject& scene, const ShowroomOptions& options) {
         .Shadow({0, 0.004f - kFloor, 0}, {0.36f, 0.36f}, 0.5f)
         .Halo({0, 1.05f, 0.9f}, 1.15f, theme::kGold.WithAlpha(0.18f))
         .Place(scene, "Pedestal", {.at = {0, kFloor, 0}})
-        .Add<Lighting>(WorkLight(8.4f, 10.9f));
+        .Add<Lighting>(ShowroomLight());
     ParticleEmitter& glints = art::AddGlints(scene, {0.55f, 0.5f, 0.3f});
     glints.Object().SetLocalPosition({0, 0.55f, 0});
     glints.settings.size = {0.06f, 0.14f};

@@ -1,0 +1,39 @@
+// Smooths the stair steps of a picture drawn at one sample a pixel. Where the brightness changes
+// sharply, the pixel is blended with its neighbours along the edge, across which the brightness
+// changes most, so that a slanted edge takes on the in-between shades that samples would give it.
+uniform sampler2D u_texture;
+
+in vec2 v_uv;
+out vec4 o_color;
+
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    vec2 texel = 1.0 / vec2(textureSize(u_texture, 0));
+    vec4 middle = texture(u_texture, v_uv);
+    float m = Brightness(middle.rgb);
+    float nw = Brightness(texture(u_texture, v_uv + vec2(-1.0, 1.0) * texel).rgb);
+    float ne = Brightness(texture(u_texture, v_uv + vec2(1.0, 1.0) * texel).rgb);
+    float sw = Brightness(texture(u_texture, v_uv + vec2(-1.0, -1.0) * texel).rgb);
+    float se = Brightness(texture(u_texture, v_uv + vec2(1.0, -1.0) * texel).rgb);
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+    // Flat areas and faint edges stay as they are, which keeps text and fine patterns sharp.
+    if (brightest - darkest < max(0.05, brightest * 0.15)) {
+        o_color = middle;
+        return;
+    }
+    // Along the edge: at right angles to the change in brightness.
+    vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+    float shortest = min(abs(along.x), abs(along.y)) + max((nw + ne + sw + se) * 0.03, 0.008);
+    along = clamp(along / shortest, -6.0, 6.0) * texel;
+    vec4 near = 0.5 * (texture(u_texture, v_uv - along * (1.0 / 6.0)) +
+                       texture(u_texture, v_uv + along * (1.0 / 6.0)));
+    vec4 far = 0.5 * near + 0.25 * (texture(u_texture, v_uv - along * 0.5) +
+                                     texture(u_texture, v_uv + along * 0.5));
+    // Reaching too far along a curved edge would bring in a colour from beyond it.
+    float reach = Brightness(far.rgb);
+    o_color = reach < darkest || reach > brightest ? near : far;
+}

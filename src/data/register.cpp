@@ -1,5 +1,6 @@
 #include "data/register.h"
 
+#include "data/client/outbox.h"
 #include "data/sync/server_data_root.h"
 #include "framework/core/seams.h"
 
@@ -14,6 +15,7 @@ void RegisterData() {
         UserDataRoot::Instance().GetUserData().SaveInfos();
         ServerDataRoot::Instance().GetUserData().SaveData();
     };
+    seams.root_services.push_back([](SceneObject& root) { root.AddChild("Outbox").Add<OutboxCourier>(); });
 }
 
 }  // namespace spinwright

@@ -104,6 +104,24 @@ TEST_F(ClientTest, OnlyAnUnansweredUploadGoesAgain) {
     game->TakeFaults();
 }
 
+// With no upload after it, one that got no answer goes again on a timer that waits longer each time, and
+// tells the player nothing more.
+TEST_F(ClientTest, AnUnsentUploadGoesAgainOnATimerThatSlowsDown) {
+    Start();
+    UserDataManager::Instance();
+    FaultyProxy proxy;
+    proxy.Spoil("key=Kept&", Fault::Fail);
+    Run(Client::SaveDataToServer(Client::UID(), "Kept", "1"));
+    game->Wait(61);
+    // After 4, 12, 28 and 60 seconds.
+    EXPECT_EQ(proxy.Count("key=Kept&"), 5);
+    EXPECT_EQ(game->Logged("print :<color=red>" + std::string(Client::kConnectionError)), 1);
+    proxy.Heal();
+    game->Wait(61);
+    EXPECT_EQ(OnServer("Kept"), "1");
+    game->TakeFaults();
+}
+
 // What the server has not taken waits in a file for the next start, which sends only the local player's.
 // A file that is no outbox is set aside.
 TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {

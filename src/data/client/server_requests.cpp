@@ -103,7 +103,8 @@ Task ServerDataManager::Send(Request request) {
         url += std::exchange(separator, '&') + name + "=" + platform::UrlEncode(value);
     }
     std::shared_ptr<int> transfer;
-    if (request.kind == Kind::Download || request.kind == Kind::Upload) {
+    // Another try opens no window of its own, in which an unrelated failure would be shown and stop the rest.
+    if ((request.kind == Kind::Download || request.kind == Kind::Upload) && !request.is_again) {
         Instance().StartSync();
         transfer = Instance().transfer_token_;
     }

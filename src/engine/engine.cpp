@@ -27,6 +27,7 @@ namespace {
 struct LoopState {
     int target_frame_rate = 60;
     bool quitting = false;
+    std::function<bool()> may_close;
 };
 
 }  // namespace
@@ -46,7 +47,9 @@ void Engine::Run() {
     using Clock = std::chrono::steady_clock;
     FramePacer pacer(window_);
     auto last_frame = Clock::now();
-    while (window_.PumpEvents() && !Application::IsQuitting()) {
+    while (!Application::IsQuitting()) {
+        if (!window_.PumpEvents()) Application::Close();
+        if (Application::IsQuitting()) break;
         const auto now = Clock::now();
         Step(std::chrono::duration<float>(now - std::exchange(last_frame, now)).count());
         const bool drawn = !window_.IsMinimised();
@@ -119,6 +122,15 @@ void Quit() {
 
 bool IsQuitting() {
     return PerRun<LoopState>().quitting;
+}
+
+void Close() {
+    const std::function<bool()>& may_close = PerRun<LoopState>().may_close;
+    if (!may_close || may_close()) Quit();
+}
+
+void SetCloseCheck(std::function<bool()> may_close) {
+    PerRun<LoopState>().may_close = std::move(may_close);
 }
 
 }  // namespace Application

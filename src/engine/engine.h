@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/window.h"
 
@@ -38,6 +39,9 @@ int TargetFrameRate();
 // Ends the main loop after this frame.
 void Quit();
 bool IsQuitting();
+// What closing the window does: quits, unless the check says no. The check may ask the player first.
+void Close();
+void SetCloseCheck(std::function<bool()> may_close);
 
 }  // namespace Application
 }  // namespace spinwright

@@ -1,4 +1,5 @@
 #include "art/kit/builder.h"
+#include "data/client/outbox.h"
 #include "data/client/time_tool.h"
 #include "data/client/version_control.h"
 #include "data/data_test.h"
@@ -12,6 +13,7 @@
 namespace spinwright {
 namespace {
 
+namespace fs = std::filesystem;
 using ClientTest = DataTest;
 using Client = ServerDataManager;
 using platform::Json;
@@ -60,27 +62,106 @@ TEST_F(ClientTest, AFailureIsShownOnlyInsideAWindow) {
     EXPECT_FALSE(is_called);
 }
 
-// An upload that got no answer goes again after the next one that the server takes, unless a later upload
-// of its key, a blanking too, has taken its place.
-TEST_F(ClientTest, AnUnansweredUploadGoesAgainAfterTheNextOneThatIsTaken) {
+// An upload of the player's own key that got no answer, a blank too, goes again after the next one that the
+// server takes, unless a later upload of its key has taken its place. One that the server refused goes once,
+// and a try that fails again tells the player nothing more.
+TEST_F(ClientTest, OnlyAnUnansweredUploadGoesAgain) {
     Start();
-    const auto on_server = [&](const std::string& key) { return ServerOf(DataDir()).Get("u", key); };
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    ServerOf(DataDir()).Set(uid, "Blank", R"({"old":1})");
+    const auto toasts = [&](const std::string& text) { return game->Logged("print :<color=red>" + text); };
     {
         FaultyProxy proxy;
-        proxy.Spoil("type=set", Fault::Fail);
-        Run(Client::SaveDataToServer("u", "Kept", R"({"a":1})"));
-        Run(Client::SaveDataToServer("u", "Blanked", R"({"b":1})"));
+        proxy.Spoil("key=Kept&", Fault::Fail);
+        proxy.Spoil("key=Replaced&", Fault::Fail);
+        proxy.Spoil("key=Blank&", Fault::Fail);
+        proxy.Spoil("key=TooLong&", Fault::TooLong);
+        proxy.Spoil("key=Rejected&", Fault::Reject);
+        for (const char* key : {"Kept", "Replaced", "TooLong", "Rejected"})
+            Run(Client::SaveDataToServer(uid, key, R"({"a":1})"));
+        Run(Client::SaveDataToServer(uid, "Blank", ""));
+        for (int upload = 0; upload < 10; ++upload)
+            Run(Client::SaveDataToServer(uid, "Taken", std::to_string(upload)));
+        EXPECT_GE(proxy.Count("key=Kept&"), 4);
+        EXPECT_EQ(proxy.Count("key=TooLong&"), 1);
+        EXPECT_EQ(proxy.Count("key=Rejected&"), 1);
+        EXPECT_EQ(toasts(Client::kConnectionError), 4) << "one for each first try that failed";
+        EXPECT_EQ(toasts(Client::kRejectedError), 1);
+
         proxy.Heal();
-        Run(Client::SaveDataToServer("u", "Blanked", ""));
-        Run(Client::SaveDataToServer("u", "Taken", R"({"c":1})"));
+        Run(Client::SaveDataToServer(uid, "Replaced", R"({"b":1})"));
         game->Wait(1);
-        EXPECT_EQ(proxy.Count("key=Kept&"), 2);
-        EXPECT_EQ(proxy.Count("key=Blanked&"), 2);
     }
+    const auto on_server = [&](const std::string& key) { return ServerOf(DataDir()).Get(uid, key); };
     EXPECT_EQ(on_server("Kept"), R"({"a":1})");
-    EXPECT_EQ(on_server("Blanked"), "");
-    EXPECT_EQ(on_server("Taken"), R"({"c":1})");
+    EXPECT_EQ(on_server("Replaced"), R"({"b":1})");
+    EXPECT_EQ(on_server("Blank"), "");
+    EXPECT_EQ(on_server("TooLong"), "");
+    EXPECT_EQ(on_server("Taken"), "9");
+    EXPECT_FALSE(Outbox::Get().IsSending(uid));
+    EXPECT_THAT(Outbox::Get().Unsent(uid), testing::IsEmpty());
     game->TakeFaults();
+}
+
+// With no upload after it, one that got no answer goes again on a timer that waits longer each time, and
+// tells the player nothing more.
+TEST_F(ClientTest, AnUnsentUploadGoesAgainOnATimerThatSlowsDown) {
+    Start();
+    UserDataManager::Instance();
+    FaultyProxy proxy;
+    proxy.Spoil("key=Kept&", Fault::Fail);
+    Run(Client::SaveDataToServer(Client::UID(), "Kept", "1"));
+    game->Wait(61);
+    // After 4, 12, 28 and 60 seconds.
+    EXPECT_EQ(proxy.Count("key=Kept&"), 5);
+    EXPECT_EQ(game->Logged("print :<color=red>" + std::string(Client::kConnectionError)), 1);
+    proxy.Heal();
+    game->Wait(61);
+    EXPECT_EQ(OnServer("Kept"), "1");
+    game->TakeFaults();
+}
+
+// What the server has not taken waits in a file for the next start, which sends only the local player's.
+// A file that is no outbox is set aside.
+TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    {
+        FaultyProxy proxy;
+        proxy.Refuse();
+        Run(Client::SaveDataToServer(uid, "Kept", R"({"a":1})"));
+        Run(Client::SaveDataToServer(uid, "Blank", ""));
+        Run(Client::SaveDataToServer("someone", "Theirs", R"({"c":1})"));
+    }
+    Quit();
+    const auto path = DataDir() / "GameData" / "outbox.json";
+    const std::optional<std::string> kept = platform::ReadFile(path);
+    ASSERT_TRUE(kept);
+    EXPECT_THAT(*kept, testing::Not(testing::HasSubstr("Theirs")));
+    // Another player's entry, as from a copied folder, stays where it is.
+    platform::SaveFile(path, R"({"outbox":1,"uploads":[{"uid":"another","key":"Other","value":"1"},)" +
+                                 kept->substr(kept->find("{\"uid\"")));
+    ServerOf(DataDir()).Set(uid, "Blank", "old");
+    Start();
+    UserDataManager::Instance();
+    game->Wait(1);
+    EXPECT_EQ(OnServer("Kept"), R"({"a":1})");
+    EXPECT_EQ(OnServer("Blank"), "");
+    EXPECT_EQ(ServerOf(DataDir()).Get("another", "Other"), "");
+    EXPECT_EQ(ServerOf(DataDir()).Get("someone", "Theirs"), "");
+    Quit();
+    EXPECT_THAT(*platform::ReadFile(path), testing::HasSubstr("another"));
+
+    for (const std::string damaged : {"{\"outbox\":1,\"uploads\":[{\"uid\":1}]}", "not an outbox", ""}) {
+        platform::SaveFile(path, damaged);
+        Start();
+        game->Frames(2);
+        Quit();
+        EXPECT_EQ(platform::ReadFile(fs::path(path) += ".unreadable"), damaged);
+        fs::remove(fs::path(path) += ".unreadable");
+    }
 }
 
 TEST_F(ClientTest, AMoveOfAPlayerIsReportedByItsResult) {

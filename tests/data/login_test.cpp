@@ -37,6 +37,27 @@ protected:
     }
 };
 
+// The login sends what the server has not taken before its merge reads the server's copy, and fails while
+// the server cannot take it, rather than bring back an older copy.
+TEST_F(LoginTest, TheMergeWaitsForTheOutbox) {
+    SavedPlayer().Install(DataDir());
+    Start();
+    UserDataManager::Instance();
+    {
+        FaultyProxy proxy;
+        proxy.Spoil("key=UserInfo&value", Fault::Fail);
+        LocalProfile().SetCurGold(4321);
+        ServerDataRoot::Instance().GetUserData().SaveData();
+        game->Wait(1);
+        EXPECT_FALSE(LogIn());
+        EXPECT_EQ(LocalProfile().CurGold(), 4321);
+    }
+    EXPECT_TRUE(LogIn());
+    EXPECT_EQ(LocalProfile().CurGold(), 4321);
+    EXPECT_EQ(platform::FromJson<UserInfo>(OnServer("UserInfo"))->CurGold(), 4321);
+    game->TakeFaults();
+}
+
 TEST_F(LoginTest, ANewPlayerRegistersAndIsCountedOnceADay) {
     Start();
     platform::Prefs().SetInt("Leftover", 1);

@@ -59,6 +59,7 @@ platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
             case Fault::Reject: return {R"({"ret":2})"};
             case Fault::Garbage: return {"<html>Please sign in to the Wi-Fi</html>"};
             case Fault::Empty: return {R"({"ret":0})"};
+            case Fault::TooLong: return {"URI Too Long", 414};
             case Fault::Hang: healed_.wait(lock, is_healed); break;
             case Fault::Slow: healed_.wait_for(lock, std::chrono::milliseconds(200), is_healed); break;
         }

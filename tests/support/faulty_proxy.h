@@ -24,6 +24,8 @@ public:
         Slow,
         // "ret" 0, and nothing else.
         Empty,
+        // The status 414, as for a value over the server's limit.
+        TooLong,
     };
 
     FaultyProxy();

@@ -55,6 +55,11 @@ void Driver::AwaitReplies() const {
     }
 }
 
+void Driver::Close() {
+    Application::Close();
+    Frames();
+}
+
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         AwaitReplies();

@@ -71,6 +71,8 @@ public:
     int Logged(std::string_view text) const;
     // The exceptions and missing resources logged since the last call.
     std::vector<std::string> TakeFaults();
+    // Closes the window as a player would, and plays a frame. Whether the game quits, Application says.
+    void Close();
     // Shuts the game down; the log stays readable.
     void Quit() { game_.reset(); }
     Engine& GetEngine() { return game_->GetEngine(); }

@@ -73,6 +73,24 @@ void ServerDataManager::AsynUserDataFromServer(Action on_failure) {
     ShowLoadingView();
     is_held_ = true;
     on_held_failure_ = std::move(on_failure);
+    StartTask(MergeAfterOutbox());
+}
+
+Task ServerDataManager::MergeAfterOutbox() {
+    const std::string uid = UID();
+    // Holds the window open between the outbox and the merge.
+    const std::shared_ptr<int> transfer = transfer_token_;
+    StartSync();
+    Outbox& outbox = Outbox::Get();
+    for (const Outbox::Upload& upload : outbox.Unsent(uid)) StartTask(SendAgain(upload));
+    while (outbox.IsSending(uid)) {
+        co_await NextFrame{};
+        outbox.Settle();
+    }
+    if (!outbox.Unsent(uid).empty()) {
+        ErrorResponse(kConnectionError);
+        co_return;
+    }
     StartTask(GetDataFromServer(Protocol::kMarkerKey,
                                 [this](const platform::Json& marker) { UpdateData(marker); }));
 }
@@ -111,6 +129,8 @@ void ServerDataManager::ClearAllData(Action on_failure) {
     ShowLoadingView();
     is_held_ = true;
     on_held_failure_ = std::move(on_failure);
+    // What the server has not taken of the player would otherwise come back at the next login.
+    Outbox::Get().ForgetPlayer(UID());
     StartTask(SaveDataToServer(Protocol::kMarkerKey, ""));
     ServerDataRoot::Instance().ClearAllData();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/client/outbox.h"
 #include "data/records/user_gyro_info.h"
 #include "framework/core/singleton.h"
 #include "platform/json.h"
@@ -42,6 +43,8 @@ public:
     static Task SaveDataToServer(std::string uid, std::string key, std::string content,
                                  JsonCallback callback = {});
     static Task SaveDataToServer(std::string key, std::string content, JsonCallback callback = {});
+    // Tries an upload of the outbox again, without telling the player a second time of a failure.
+    static Task SendAgain(Outbox::Upload upload);
     // Gives the UIDs in rank order. A season is "yyyyMM", or empty for the running ladder.
     static Task GetRankList(std::string timestamp, int count, std::string season,
                             std::function<void(std::vector<std::string>)> callback);
@@ -87,13 +90,10 @@ private:
     struct Request;
 
     static Task Send(Request request);
-    // The uploads that the server has not yet taken, by subject, without their callbacks. A server that could
-    // not keep a record (a full disk under its database) would otherwise give the next login an older copy
-    // than the files, once they can be saved again; so whatever a failure or a closed connection left unsent
-    // goes again after the next upload that the server takes.
-    struct Unsent;
-    static const std::shared_ptr<Unsent>& UnsentUploads();
-    static void SendUnsentAgain();
+    static Request Upload(std::string uid, std::string key, std::string content, JsonCallback callback);
+    // Sends the player's uploads that the server has not taken before the merge reads its copy, so that
+    // the merge gets what the game last showed. While one of them cannot be sent the login fails.
+    Task MergeAfterOutbox();
     static Task ReConnectNetwork(Action callback);
     void OnFrame() override;
     void UpdateData(const platform::Json& marker);

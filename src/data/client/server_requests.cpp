@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "data/client/outbox.h"
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
 #include "data/sync/received.h"
@@ -26,55 +27,16 @@ struct ServerDataManager::Request {
     bool writes = false;
     std::string payload_key;
     JsonCallback callback;
+    // Whose key an upload writes.
+    std::string uid;
+    // An upload from the outbox, whose first try has already told the player of its failure.
+    bool is_again = false;
 
     // For the log.
     std::string failure_label;
     std::string tag = "Get数据";
     std::string name;
     std::string content;
-};
-
-// The uploads that the server has not taken yet, by subject.
-struct ServerDataManager::Unsent {
-    struct Upload {
-        // So that an earlier upload that the server takes leaves a later one kept.
-        std::uint64_t number;
-        // Whether its request has failed, or been dropped, without an answer.
-        bool is_left = false;
-        Request request;
-    };
-
-    // Marks the upload left when its task ends, unless the server has answered it.
-    class Watch {
-    public:
-        Watch(std::weak_ptr<Unsent> unsent, std::string subject, std::uint64_t number)
-            : unsent_(std::move(unsent)), subject_(std::move(subject)), number_(number) {}
-        Watch(const Watch&) = delete;
-        Watch& operator=(const Watch&) = delete;
-        ~Watch() {
-            if (Upload* upload = Mine()) upload->is_left = true;
-        }
-        void Taken() const {
-            if (Mine()) unsent_.lock()->by_subject.erase(subject_);
-        }
-
-    private:
-        // Null once a later upload of the subject has taken its place, or the run has ended.
-        Upload* Mine() const {
-            const auto unsent = unsent_.lock();
-            if (!unsent) return nullptr;
-            const auto kept = unsent->by_subject.find(subject_);
-            return kept != unsent->by_subject.end() && kept->second.number == number_ ? &kept->second
-                                                                                      : nullptr;
-        }
-
-        std::weak_ptr<Unsent> unsent_;
-        std::string subject_;
-        std::uint64_t number_;
-    };
-
-    std::uint64_t uploads = 0;
-    std::map<std::string, Upload> by_subject;
 };
 
 namespace {
@@ -141,24 +103,21 @@ Task ServerDataManager::Send(Request request) {
         url += std::exchange(separator, '&') + name + "=" + platform::UrlEncode(value);
     }
     std::shared_ptr<int> transfer;
-    if (request.kind == Kind::Download || request.kind == Kind::Upload) {
+    // Another try opens no window of its own, in which an unrelated failure would be shown and stop the rest.
+    if ((request.kind == Kind::Download || request.kind == Kind::Upload) && !request.is_again) {
         Instance().StartSync();
         transfer = Instance().transfer_token_;
     }
     const WebRequest exchange = Start(url, request.subject, request.writes);
-    // It stays unsent until the server answers it, or a later upload of its subject takes its place, as a
-    // blanked key does. A blanking is not kept itself, since most belong to a deletion, which the player
-    // may try again; nor is a merge's upload, since the next login does the merge again.
-    std::optional<Unsent::Watch> watch;
-    if (request.kind == Kind::Upload) {
-        const std::shared_ptr<Unsent>& unsent = UnsentUploads();
-        unsent->by_subject.erase(request.subject);
-        if (!request.content.empty() && !Instance().is_held_) {
-            const std::uint64_t number = ++unsent->uploads;
-            Request copy = request;
-            copy.callback = {};
-            unsent->by_subject.emplace(request.subject, Unsent::Upload{number, false, std::move(copy)});
-            watch.emplace(unsent, request.subject, number);
+    // Only the player's own keys are kept: a write to another player's is sent once, or a late try could
+    // overwrite what that player has done since. A merge's uploads are not kept, since the next login does
+    // the merge again, nor a deletion's blanks, since the player tries a deletion again.
+    if (request.kind == Kind::Upload && (request.is_again || request.uid == UID())) {
+        Outbox& outbox = Outbox::Get();
+        if (request.is_again || !Instance().is_held_) {
+            outbox.Keep({request.uid, request.name, request.content}, exchange);
+        } else {
+            outbox.Forget(request.uid, request.name);
         }
     }
     const Task answered = exchange.Wait();
@@ -170,7 +129,7 @@ Task ServerDataManager::Send(Request request) {
     if (!response.Ok()) {
         Log::Error("{} :: {}", request.failure_label, response.error);
         if (transfer) Log::Error("Error {}数据 ：\n {}", request.writes ? "保存" : "获取", url);
-        client.ErrorResponse(kConnectionError);
+        if (!request.is_again) client.ErrorResponse(kConnectionError);
         co_return;
     }
     bool is_accepted = false;
@@ -179,43 +138,26 @@ Task ServerDataManager::Send(Request request) {
             ShowUidChange(response.body);
             co_return;
         }
-        is_accepted = client.SignMessage(
-            request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
-            request.callback, request.payload_key);
+        if (request.is_again) {
+            // The outbox tells of a refusal.
+            is_accepted = ResultOf(Json::ParseLenient(response.body)) != Protocol::kRejected;
+        } else {
+            is_accepted = client.SignMessage(
+                request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
+                request.callback, request.payload_key);
+        }
     } catch (const platform::FormatError& error) {
         Log::Error("{} :: {}", request.failure_label, error.what());
         // A merge that went on without its answer would upload the local records over the server's.
-        if (client.is_held_) client.ErrorResponse(kConnectionError);
+        if (client.is_held_ && !request.is_again) client.ErrorResponse(kConnectionError);
         co_return;
     }
     if (request.kind == Kind::Upload) {
         PrintInfo(request.tag, request.name, request.content, response.body);
-        // A rejection would come again.
-        if (watch) watch->Taken();
-        if (is_accepted && !client.is_held_) SendUnsentAgain();
+        // The server is back, so what it missed goes again.
+        if (is_accepted && !client.is_held_) Outbox::Get().Hurry();
     } else {
         PrintInfo(request.tag, request.name, response.body, "");
-    }
-}
-
-const std::shared_ptr<ServerDataManager::Unsent>& ServerDataManager::UnsentUploads() {
-    // Held apart, so that a task that outlives the run finds it gone.
-    std::shared_ptr<Unsent>& unsent = PerRun<std::shared_ptr<Unsent>>();
-    if (!unsent) unsent = std::make_shared<Unsent>();
-    return unsent;
-}
-
-void ServerDataManager::SendUnsentAgain() {
-    // Those still on their way may yet be taken.
-    std::vector<Request> again;
-    std::erase_if(UnsentUploads()->by_subject, [&](auto& kept) {
-        if (!kept.second.is_left) return false;
-        again.push_back(std::move(kept.second.request));
-        return true;
-    });
-    for (Request& request : again) {
-        Log::Info("{} is uploaded again", request.subject);
-        WaitTimeManager::StartCoroutine(Send(std::move(request)));
     }
 }
 
@@ -276,21 +218,35 @@ Task ServerDataManager::GetGyroFromServer(std::string uid, std::string key, Gyro
                              [callback](const Json& value) { callback(ReadGyro(value)); });
 }
 
+ServerDataManager::Request ServerDataManager::Upload(std::string uid, std::string key, std::string content,
+                                                     JsonCallback callback) {
+    return {.kind = Request::Kind::Upload,
+            .script = "userInfo.php",
+            .query = {{"type", "set"},
+                      {"uid", uid},
+                      {"key", key},
+                      {"value", content},
+                      SignField(uid + "set" + key)},
+            .subject = uid + "/" + key,
+            .writes = true,
+            .payload_key = "value",
+            .callback = std::move(callback),
+            .uid = uid,
+            .failure_label = key,
+            .tag = "Set数据",
+            .name = key,
+            .content = content};
+}
+
 Task ServerDataManager::SaveDataToServer(std::string uid, std::string key, std::string content,
                                          JsonCallback callback) {
-    return Send(
-        {.kind = Request::Kind::Upload,
-         .script = "userInfo.php",
-         .query =
-             {{"type", "set"}, {"uid", uid}, {"key", key}, {"value", content}, SignField(uid + "set" + key)},
-         .subject = uid + "/" + key,
-         .writes = true,
-         .payload_key = "value",
-         .callback = std::move(callback),
-         .failure_label = key,
-         .tag = "Set数据",
-         .name = key,
-         .content = content});
+    return Send(Upload(std::move(uid), std::move(key), std::move(content), std::move(callback)));
+}
+
+Task ServerDataManager::SendAgain(Outbox::Upload upload) {
+    Request request = Upload(std::move(upload.uid), std::move(upload.key), std::move(upload.content), {});
+    request.is_again = true;
+    return Send(std::move(request));
 }
 
 Task ServerDataManager::SaveDataToServer(std::string key, std::string content, JsonCallback callback) {

@@ -15,6 +15,8 @@ public:
     // The id that the server knows the player by. While there is none, every read shows a fatal dialog.
     const std::string& DeviceID() const;
     const std::string& UID() const { return DeviceID(); }
+    // The same, empty and without the dialog while the device has not given it yet.
+    const std::string& KnownUID() const { return deviceID; }
     void SetDeviceID(std::string id) { deviceID = std::move(id); }
 
     int CurGold() const { return Gold ^ curGoldKey; }

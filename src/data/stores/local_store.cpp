@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <set>
 
 #include "data/stores/incoming_records.h"
 #include "engine/core/game_time.h"
@@ -58,6 +59,8 @@ constexpr double kSecondsBetweenSaveNotices = 5;
 struct SaveNotice {
     double shown_at = -kSecondsBetweenSaveNotices;
     bool is_folder_loss_told = false;
+    // The files whose latest save failed.
+    std::set<std::string> failing;
 };
 
 void TellOfFailedSave(const platform::FileError& reason) {
@@ -79,6 +82,10 @@ void TellOfFailedSave(const platform::FileError& reason) {
 }
 
 }  // namespace
+
+bool IsAnySaveFailing() {
+    return !PerRun<SaveNotice>().failing.empty();
+}
 
 template <class T>
 LocalStore<T>::LocalStore(std::string folder) : folder_(std::move(folder)), fileName(TypeName(typeid(T))) {}
@@ -125,8 +132,10 @@ bool LocalStore<T>::SaveInfos() const {
     if (!held_) return true;
     try {
         DataLoader::Instance().Save(*held_, folder_, fileName, AllEnum::SerializaedType::Binary);
+        PerRun<SaveNotice>().failing.erase(GetFilePath());
         return true;
     } catch (const platform::FileError& error) {
+        PerRun<SaveNotice>().failing.insert(GetFilePath());
         // The loader has logged the reason. The server's copy, which the next login takes, is what keeps
         // the change.
         TellOfFailedSave(error);

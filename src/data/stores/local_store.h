@@ -13,6 +13,9 @@ namespace spinwright {
 // the folder cannot be searched for it or for a free name.
 std::optional<std::string> RenameAside(const std::string& file);
 
+// Whether the latest save of any store has failed, so that the files lack a change that the game showed.
+bool IsAnySaveFailing();
+
 // One record of the player, held in memory and saved in a binary file of its own.
 template <class T>
 class LocalStore {

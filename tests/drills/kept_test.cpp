@@ -1,0 +1,145 @@
+// What the game has shown as kept outlasts a quit and a server that is away or full, and a write to another
+// player's key is sent once only.
+
+#include "data/client/outbox.h"
+#include "engine/engine.h"
+#include "framework/shell/game_data.h"
+#include "support/battle_scene_test.h"
+#include "support/faulty_proxy.h"
+#include "support/full_disk.h"
+#include "support/hub_player.h"
+#include "support/server_process.h"
+
+namespace spinwright {
+namespace {
+
+using namespace SceneNameDefine;
+using Fault = FaultyProxy::Fault;
+
+constexpr const char* kSaveFailed = "存档失败，请检查存储空间";
+
+class Kept : public BattleSceneTest {
+protected:
+    // Fights a ladder battle to its settlement, and gives the gold and the wear that it shows.
+    std::pair<int, int> Battle() {
+        BattlePlayer::Play(*game);
+        const int worn = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(1)->Durability();
+        return {LocalProfile().CurGold(), worn};
+    }
+
+    // Starts afresh and logs in, which merges the server's copy into the files.
+    std::pair<int, int> LogInAgain() {
+        Start();
+        HubPlayer::ReachHub(*game);
+        const int worn = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(1)->Durability();
+        return {LocalProfile().CurGold(), worn};
+    }
+};
+
+// The built-in server's disk fills during a battle, so its database fails the settlement's uploads. The disk
+// has room again at once and the files are saved, but the player quits before the server has been asked
+// again: the next login takes what the game showed.
+TEST_F(Kept, WhatTheServerDidNotTakeBeforeAQuitGoesAtTheNextLogin) {
+    FullDisk disk(options.game.device.data_dir);
+    if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here";
+    player.profile.SetCurGold(190);
+    Enter();
+    disk.Fill();
+    const std::pair shown = Battle();
+    game->Until(kSaveFailed);
+    disk.Free();
+    game->Tap("AccountingView/ReturnBtn");
+    game->Until("ReadyPlayView");
+    Quit();
+
+    EXPECT_EQ(LogInAgain(), shown);
+    Quit();
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), shown.first);
+}
+
+// A friend's spinwright-server stops while the player changes a stand, and starts again before the next
+// login.
+TEST_F(Kept, AFriendsServerThatWasAwayGetsWhatWasKeptMeanwhile) {
+    const auto shared = folder / "server";
+    player.InstallOnServer(shared);
+    std::optional<ServerProcess> server(std::in_place, shared);
+    options.game.device.settings_file = server->SettingsFile();
+    Enter();
+    server.reset();
+    BattlePlayer::PutOnStand(*game, "vice_2", 4);
+    game->Until("服务器连接异常！");
+    Quit();
+
+    server.emplace(shared);
+    options.game.device.settings_file = server->SettingsFile();
+    Start();
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().GyroVice_2, 4);
+    Quit();
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->GyroVice_2,
+              4);
+}
+
+// Where neither the files nor the server can take a battle, closing the window asks first; cancelling plays
+// on, and a second close quits. With nothing unkept, a close quits at once.
+TEST_F(Kept, ClosingWithProgressKeptNowhereAsksFirst) {
+    FullDisk disk(options.game.device.data_dir);
+    if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here";
+    constexpr const char* kAsk = "存档失败，退出将丢失未保存的进度。仍要退出？";
+    Enter();
+    disk.Fill();
+    Battle();
+    game->Until(kSaveFailed);
+    game->UntilGone(kSaveFailed);
+    game->Close();
+    game->Until(kAsk);
+    game->Wait(0.4f);
+    Picture("DialogView_unkept");
+    EXPECT_FALSE(Application::IsQuitting());
+    game->Tap("DialogView/取消");
+    game->UntilGone(kAsk);
+    game->Wait(1);
+    EXPECT_FALSE(Application::IsQuitting());
+    game->Close();
+    game->Until(kAsk);
+    game->Close();
+    EXPECT_TRUE(Application::IsQuitting());
+    Quit();
+    disk.Free();
+
+    Enter();
+    game->Close();
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The settlement writes the opponent's battle records. When that write gets no answer it is not sent again
+// later, over what the opponent has done since.
+TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {
+    Enter();
+    FaultyProxy proxy;
+    BattlePlayer::FindOpponent(*game);
+    const std::string enemy = GameData::MatchPlayerInfo->UID;
+    const std::string their_records = "type=set&uid=" + enemy + "&key=UserBattleRecordInfo&";
+    proxy.Spoil(their_records, Fault::Fail);
+    BattlePlayer::Launch(*game);
+    BattlePlayer::FightToSettlement(*game);
+    game->Wait(1.5f);
+    proxy.Heal();
+    const std::string since = R"({"InfosList":[{"E_Name":"后来的对手"}]})";
+    Server().Set(enemy, ServerKey::UserBattleRecordInfo, since);
+
+    // Later uploads are taken, and the outbox's timer runs its course.
+    game->Tap("AccountingView/ReturnBtn");
+    game->Until("ReadyPlayView");
+    HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+    HubPlayer::Visit(*game, "BattleTog", BattleScene);
+    game->Until("ShowBattleGyroView");
+    BattlePlayer::PutOnStand(*game, "vice_2", 4);
+    game->Wait(70);
+    EXPECT_EQ(proxy.Count(their_records), 1);
+    EXPECT_EQ(Server().Get(enemy, ServerKey::UserBattleRecordInfo), since);
+    game->TakeFaults();
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -8,6 +8,12 @@
 namespace spinwright {
 namespace {
 
+// How many of the shades lie well between black and full.
+int CountBetween(const std::vector<float>& shades) {
+    return static_cast<int>(
+        std::ranges::count_if(shades, [](float shade) { return shade > 0.1f && shade < 0.9f; }));
+}
+
 class RenderTest : public EngineTest {
 protected:
     static SceneObject& AddBlock(SceneObject& parent, Vec3 at, Color color) {
@@ -24,6 +30,12 @@ protected:
     }
     // The window has half the screen's pixels.
     Color At(Vec2 screen_point) const { return frame_->GetPixel(screen_point.x / 2, screen_point.y / 2); }
+    // The red of each pixel along the row at that height.
+    std::vector<float> Reds(float screen_y) const {
+        std::vector<float> row;
+        for (int x = 0; x < 540; ++x) row.push_back(At({x * 2.0f, screen_y}).r);
+        return row;
+    }
 
     SceneObject& stage = SceneObject::Create("Stage");
     Camera& camera = stage.AddChild("Camera", {0, 0, -10}).Add<Camera>();
@@ -63,12 +75,19 @@ TEST_F(RenderTest, AModelInAWidgetIsClippedByMasksAndCoveredInCanvasOrder) {
     EXPECT_EQ(At({540 + 144, 960}), kGreen);
 }
 
-TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
+TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdgesAndItsModelsAreSmoothedAsElsewhere) {
     platform::TemporaryFolder folder;
     platform::Device device{{.data_dir = folder.Path()}};
     Engine engine{{.width = 1600, .height = 900, .off_screen = true}};
     SceneObject& stage = SceneObject::Create("Stage");
     stage.AddChild("Camera").Add<Camera>().background = kRed;
+    // A model in a widget above the middle, which is smoothed in that picture too.
+    const ui::Builder screen = ui::AddCanvas(stage.AddChild("Canvas"));
+    SceneObject& block = stage.AddChild("Block");
+    block.Add<MeshRenderer>(std::make_shared<Mesh>(art::RoundedBox(Vec3(1))),
+                            Material::Unlit(kWhite, Blend::Opaque));
+    ui::ShowModel(screen.ModelSlot("Slot", ui::Center(0, 500, 500, 500)), block, 0);
+    block.SetLocalEuler({0, 0, 20});
     engine.Step(0.02f);
     for (const auto smoothing : {render::EdgeSmoothing::Samples, render::EdgeSmoothing::Pass}) {
         render::SetEdgeSmoothing(smoothing);
@@ -82,6 +101,9 @@ TEST(WideWindowTest, TheBarsBesideTheGameGlowDimlyWithItsEdges) {
             EXPECT_LT(bar.r, 0.6f) << x;
             EXPECT_EQ(bar.g + bar.b, 0) << x;
         }
+        std::vector<float> greens;
+        for (int x = 600; x < 1000; ++x) greens.push_back(frame->GetPixel(x, 450 + 500 * 900 / 1920).g);
+        EXPECT_GE(CountBetween(greens), 2) << "a stair-stepped edge has no shades between red and white";
     }
 }
 
@@ -93,17 +115,12 @@ TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByAPassAlike) {
     const auto shades = [&](render::EdgeSmoothing smoothing) {
         render::SetEdgeSmoothing(smoothing);
         Draw(smoothing == render::EdgeSmoothing::Pass ? "pass" : "samples");
-        std::vector<float> row;
-        for (int x = 0; x < 540; ++x) row.push_back(At({x * 2.0f, 960}).r);
-        return row;
+        return Reds(960);
     };
     const std::vector<float> samples = shades(render::EdgeSmoothing::Samples),
                              pass = shades(render::EdgeSmoothing::Pass);
-    const auto between = [](const std::vector<float>& row) {
-        return std::ranges::count_if(row, [](float shade) { return shade > 0.1f && shade < 0.9f; });
-    };
-    EXPECT_GE(between(samples), 2);
-    EXPECT_GE(between(pass), 2) << "a stair-stepped edge has no shades between black and white";
+    EXPECT_GE(CountBetween(samples), 2);
+    EXPECT_GE(CountBetween(pass), 2) << "a stair-stepped edge has no shades between black and white";
     float difference = 0;
     for (std::size_t x = 0; x < samples.size(); ++x) difference += std::abs(samples[x] - pass[x]);
     EXPECT_LT(difference, 1.5f) << "the two ways differ by more than a pixel or so in all";
@@ -111,16 +128,36 @@ TEST_F(RenderTest, EdgesAreSmoothedBySamplesOrByAPassAlike) {
     EXPECT_EQ(pass[5], 0);
 }
 
+// A model in a widget is drawn after the scene's smoothing, and is smoothed on its own.
+TEST_F(RenderTest, AModelInAWidgetIsSmoothedToo) {
+    const ui::Builder screen = ui::AddCanvas(stage.AddChild("Canvas"));
+    SceneObject& block = AddBlock(stage, Vec3(0), kWhite);
+    ui::ShowModel(screen.ModelSlot("Slot", ui::Center(0, 0, 700, 700)), block, 0);
+    block.SetLocalEuler({0, 0, 20});
+    for (const auto smoothing : {render::EdgeSmoothing::Samples, render::EdgeSmoothing::Pass}) {
+        render::SetEdgeSmoothing(smoothing);
+        Draw(smoothing == render::EdgeSmoothing::Pass ? "pass" : "samples");
+        EXPECT_GE(CountBetween(Reds(960)), 2) << "a stair-stepped edge has no shades between black and white";
+        EXPECT_EQ(At({540, 960}).r, 1) << "the flat middle is left as it is";
+    }
+}
+
 // Text and rounded corners are smooth already, and a pass over them would roughen them.
 TEST_F(RenderTest, WidgetsAreDrawnOverTheSmoothing) {
-    ui::AddCanvas(stage.AddChild("Canvas"))
-        .Label("Label", "旋匠 Spinwright 旋匠", ui::Center(0, 0, 900, 200));
+    const ui::Builder screen = ui::AddCanvas(stage.AddChild("Canvas"));
+    screen.Label("Label", "旋匠 Spinwright 旋匠", ui::Center(0, 0, 900, 200));
+    // A model over its middle is smoothed, and the label around it, also inside the model's box, is not.
+    SceneObject& block = AddBlock(stage, Vec3(0), kWhite);
+    ui::ShowModel(screen.ModelSlot("Slot", ui::Center(0, 0, 200, 200)), block, 0);
+    block.SetLocalEuler({0, 0, 45});
     const auto label = [&](render::EdgeSmoothing smoothing) {
         render::SetEdgeSmoothing(smoothing);
         Draw();
         std::vector<Color> pixels;
         for (int y = 860; y < 1060; y += 2) {
-            for (int x = 90; x < 990; x += 2) pixels.push_back(At(Vec2(x, y)));
+            for (int x = 90; x < 990; x += 2) {
+                if (std::abs(x - 540) + std::abs(y - 960) > 150) pixels.push_back(At(Vec2(x, y)));
+            }
         }
         return pixels;
     };

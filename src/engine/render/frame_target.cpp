@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <string_view>
 #include <utility>
 
@@ -21,6 +22,8 @@ constexpr int kBackdropRows = 16;
 constexpr int kEdgePixels = 6;
 // How bright that glow is in the bars beside the game.
 constexpr float kBackdropBrightness = 0.45f;
+// How far the smoothing pass reads beyond a pixel, and so how much more than the models it copies.
+constexpr int kSmoothingReach = 4;
 
 struct ScreenTriangle {
     ScreenTriangle() {
@@ -76,11 +79,18 @@ void CopyFrom(const GpuObject& framebuffer, glm::ivec2 corner, glm::ivec2 size) 
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
-void DrawThrough(const Material& material, const GpuObject& texture) {
+// With only_drawn_depth, covers only the pixels whose depth something nearer than the far end has set.
+void DrawThrough(const Material& material, const GpuObject& texture, bool only_drawn_depth = false) {
     if (!material.Apply()) return;
     for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_BLEND}) glDisable(capability);
+    if (only_drawn_depth) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_GREATER);
+    }
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     DrawScreenTriangle();
+    glDepthFunc(GL_LEQUAL);
 }
 
 }  // namespace
@@ -163,6 +173,28 @@ void FrameTarget::SmoothScene() {
         glViewport(0, 0, size_.x, size_.y);
     }
     DrawThrough(*Material::Create("smooth_edges"), color_texture_);
+    const Screen::PixelArea area = Screen::Viewport();
+    glViewport(area.x, area.y, area.width, area.height);
+}
+
+// A model in a widget is drawn after that pass, so its own pixels are smoothed alone: those inside the
+// scissor whose depth it set. The widgets around it, and whatever lies beyond its outline, stay as they are.
+void FrameTarget::SmoothModels() {
+    if (samples_ != 0) return;
+    std::array<GLint, 4> box{0, 0, size_.x, size_.y};
+    const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+    if (scissored) glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    const GLuint target = HasBars() ? smoothed_.framebuffer.Id() : 0;
+    const glm::ivec2 low = glm::max(glm::ivec2(box[0], box[1]) - kSmoothingReach, 0);
+    const glm::ivec2 high = glm::min(glm::ivec2(box[0] + box[2], box[1] + box[3]) + kSmoothingReach, size_);
+    glDisable(GL_SCISSOR_TEST);
+    models_.Bind(size_, color_format_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    if (scissored) glEnable(GL_SCISSOR_TEST);
+    DrawThrough(*Material::Create("smooth_edges"), models_.texture, true);
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
 }

@@ -25,6 +25,8 @@ public:
     void Filter(const Material& effect, glm::ivec2 size);
     // Where edges are smoothed by a pass, smooths what has been drawn so far, which stays the target.
     void SmoothScene();
+    // Likewise smooths the models just drawn inside the scissor, and nothing around them.
+    void SmoothModels();
     // Brings the picture to the window, which becomes the target.
     void Present();
     // Takes effect at the next Bind.
@@ -59,7 +61,7 @@ private:
     bool resolves_into_window_ = true;
     bool resolve_checked_ = false;
     EdgeSmoothing chosen_ = EdgeSmoothing::ByRenderer;
-    Picture resolved_, smoothed_, unfiltered_, filtered_, backdrop_, framed_;
+    Picture resolved_, smoothed_, unfiltered_, filtered_, backdrop_, framed_, models_;
 };
 
 }  // namespace spinwright::render

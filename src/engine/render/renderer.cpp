@@ -111,6 +111,7 @@ void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_pro
     if (!pass.IsEmpty()) {
         ClearDepth();
         pass.Draw();
+        PerRun<Frame>().target.SmoothModels();
     }
     RestoreFlatState();
 }

@@ -38,7 +38,7 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
 Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high);
 
 // While one lives, circles, lathes and curves have this share of the points, segments and steps that they
-// are asked for, which is how a model is built again as its own coarser stand-in.
+// are asked for, which is how a model that no camera comes near is built with fewer triangles.
 class CoarserShapes {
 public:
     explicit CoarserShapes(float share);

@@ -136,8 +136,8 @@ bool LocalStore<T>::SaveInfos() const {
         return true;
     } catch (const platform::FileError& error) {
         PerRun<SaveNotice>().failing.insert(GetFilePath());
-        // The loader has logged the reason. The server's copy, which the next login takes, is what keeps
-        // the change.
+        // The loader has logged the reason. The upload that follows keeps the change, on the server or in
+        // the outbox, for the next login to take.
         TellOfFailedSave(error);
         return false;
     }

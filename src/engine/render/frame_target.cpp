@@ -67,11 +67,6 @@ GLenum WindowFormat() {
     return red == 5 && green == 6 && blue == 5 && alpha == 0 ? GL_RGB565 : 0;
 }
 
-const char* RendererName() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name ? name : "";
-}
-
 void CopyFrom(const GpuObject& framebuffer, glm::ivec2 corner, glm::ivec2 size) {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
@@ -97,6 +92,11 @@ void DrawThrough(const Material& material, const GpuObject& texture, bool only_d
 
 void DrawScreenTriangle() {
     PerRun<ScreenTriangle>().mesh.Draw();
+}
+
+const char* RendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
 }
 
 // Mesa's and Google's rasterisers on the CPU, and the generic ones of other systems.

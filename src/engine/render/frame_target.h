@@ -15,6 +15,8 @@ using platform::EdgeSmoothing;
 
 // Whether the renderer that OpenGL names draws on the CPU.
 bool IsSoftwareRenderer(std::string_view renderer);
+// The name of the current context's renderer, or an empty one.
+const char* RendererName();
 
 // The anti-aliased picture that a frame is drawn into.
 class FrameTarget {

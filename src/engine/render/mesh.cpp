@@ -106,7 +106,7 @@ void Mesh::Draw(int first_index, int index_count) const {
     if (fresh || !uploaded_) Upload();
     glDrawElements(GL_TRIANGLES, index_count, GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(first_index * sizeof(int)));
-    render::CountDrawCall();
+    render::CountDraw(index_count / 3);
 }
 
 void Mesh::Upload() const {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <utility>
 
 #include "engine/core/per_run.h"
@@ -15,11 +16,17 @@
 namespace spinwright::render {
 namespace {
 
+// About a fifth of a furnished scene: enough to keep the raster threads busy, few enough that handing
+// over costs little.
+constexpr int kTrianglesPerHandOver = 6000;
+
 struct Frame {
     FrameTarget target;
     std::shared_ptr<Material> line_material = Material::Unlit();
     int draw_calls = 0;
     bool depth_is_clear = false;
+    std::optional<bool> hands_over;
+    int triangles_kept = 0;
 };
 
 void ClearDepth() {
@@ -83,6 +90,8 @@ void DrawStack(const Camera& base) {
 void BeginFrame() {
     Frame& frame = PerRun<Frame>();
     frame.draw_calls = 0;
+    // A tiled GPU would store and load its tiles at every hand-over.
+    if (!frame.hands_over) frame.hands_over = IsSoftwareRenderer(RendererName());
     frame.target.Bind();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -124,8 +133,14 @@ int DrawCallCount() {
     return PerRun<Frame>().draw_calls;
 }
 
-void CountDrawCall() {
-    ++PerRun<Frame>().draw_calls;
+void CountDraw(int triangles) {
+    Frame& frame = PerRun<Frame>();
+    ++frame.draw_calls;
+    if (!frame.hands_over.value_or(false)) return;
+    frame.triangles_kept += triangles;
+    if (frame.triangles_kept < kTrianglesPerHandOver) return;
+    frame.triangles_kept = 0;
+    glFlush();
 }
 
 }  // namespace spinwright::render

@@ -23,8 +23,11 @@ void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_pro
 // Takes effect at the next frame.
 void SetEdgeSmoothing(EdgeSmoothing smoothing);
 
-// The draw calls since BeginFrame. Mesh::Draw counts itself.
+// The draw calls since BeginFrame.
 int DrawCallCount();
-void CountDrawCall();
+// Mesh::Draw reports each of its calls. A software renderer draws no pixel until it is handed what it
+// has been given, and then draws on all its threads while this one goes on: so every few thousand
+// triangles it is handed them.
+void CountDraw(int triangles);
 
 }  // namespace spinwright::render

@@ -29,6 +29,11 @@ struct Frame {
     int triangles_kept = 0;
 };
 
+void HandOver(Frame& frame) {
+    frame.triangles_kept = 0;
+    if (frame.hands_over.value_or(false)) glFlush();
+}
+
 void ClearDepth() {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -104,7 +109,10 @@ void DrawCameras() {
     for (const Camera* camera : Instances<Camera>::All()) {
         if (camera->render_type == Camera::RenderType::Base) DrawStack(*camera);
     }
-    PerRun<Frame>().target.SmoothScene();
+    Frame& frame = PerRun<Frame>();
+    frame.target.SmoothScene();
+    // The scene is drawn while the widgets are gathered.
+    HandOver(frame);
     RestoreFlatState();
 }
 
@@ -136,11 +144,8 @@ int DrawCallCount() {
 void CountDraw(int triangles) {
     Frame& frame = PerRun<Frame>();
     ++frame.draw_calls;
-    if (!frame.hands_over.value_or(false)) return;
     frame.triangles_kept += triangles;
-    if (frame.triangles_kept < kTrianglesPerHandOver) return;
-    frame.triangles_kept = 0;
-    glFlush();
+    if (frame.triangles_kept >= kTrianglesPerHandOver) HandOver(frame);
 }
 
 }  // namespace spinwright::render

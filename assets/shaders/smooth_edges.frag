@@ -10,14 +10,23 @@ float Brightness(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
+// The picture is as large as the target, so a pixel's own texel is where it is drawn. Read whole, it
+// costs a software renderer far less than through the filter.
+float BrightnessAt(ivec2 texel, ivec2 top) {
+    return Brightness(texelFetch(u_texture, clamp(texel, ivec2(0), top), 0).rgb);
+}
+
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(u_texture, 0));
-    vec4 middle = texture(u_texture, v_uv);
+    ivec2 size = textureSize(u_texture, 0);
+    ivec2 top = size - 1;
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    vec2 texel = 1.0 / vec2(size);
+    vec4 middle = texelFetch(u_texture, at, 0);
     float m = Brightness(middle.rgb);
-    float nw = Brightness(texture(u_texture, v_uv + vec2(-1.0, 1.0) * texel).rgb);
-    float ne = Brightness(texture(u_texture, v_uv + vec2(1.0, 1.0) * texel).rgb);
-    float sw = Brightness(texture(u_texture, v_uv + vec2(-1.0, -1.0) * texel).rgb);
-    float se = Brightness(texture(u_texture, v_uv + vec2(1.0, -1.0) * texel).rgb);
+    float nw = BrightnessAt(at + ivec2(-1, 1), top);
+    float ne = BrightnessAt(at + ivec2(1, 1), top);
+    float sw = BrightnessAt(at + ivec2(-1, -1), top);
+    float se = BrightnessAt(at + ivec2(1, -1), top);
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
     // Flat areas and faint edges stay as they are, which keeps text and fine patterns sharp.

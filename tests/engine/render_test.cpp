@@ -197,6 +197,17 @@ TEST(CoarserShapesTest, TakeAShareOfTheSegmentsWhileTheyLast) {
     EXPECT_EQ(lathe(), fine);
 }
 
+TEST(ShapesTest, LeaveOutTrianglesThatCoverNothing) {
+    // A cone from a point, and a flat disc: each segment is one triangle, not two.
+    EXPECT_EQ(art::Lathe({{0, 0}, {1, 1}}, 8).triangles.size(), 8u * 3);
+    const Mesh slab = art::Extrude(art::Circle(1, 8), 0.2f);
+    for (std::size_t i = 0; i < slab.triangles.size(); i += 3) {
+        const Vec3 a = slab.positions[slab.triangles[i]], b = slab.positions[slab.triangles[i + 1]],
+                   c = slab.positions[slab.triangles[i + 2]];
+        EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 0) << "triangle " << i / 3;
+    }
+}
+
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
     const ui::Builder grid =
         ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});

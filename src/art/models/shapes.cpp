@@ -63,13 +63,20 @@ void AddVertex(Mesh& mesh, Vec3 position, Vec3 normal, Vec2 surface_point) {
     mesh.uvs.push_back(surface_point * kTilesPerUnit);
 }
 
-// Joins the copies of an edge that the mesh's vertices consist of.
+// Joins the copies of an edge that the mesh's vertices consist of. A triangle with two corners in one place,
+// at the tip of a lathe or across a bevel of no width, would cover no pixel, so it is left out.
 void Stitch(Mesh& mesh, const std::vector<EdgePoint>& edge) {
+    const auto add = [&mesh](int a, int b, int c) {
+        const auto& at = mesh.positions;
+        if (at[a] == at[b] || at[b] == at[c] || at[c] == at[a]) return;
+        mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
+    };
     const int size = static_cast<int>(edge.size());
     for (int i = 0; i + size + 1 < std::ssize(mesh.positions); ++i) {
         const int along = i % size;
         if (along + 1 == size || edge[along].position == edge[along + 1].position) continue;
-        mesh.AddQuad(i, i + 1, i + size + 1, i + size);
+        add(i, i + 1, i + size + 1);
+        add(i, i + size + 1, i + size);
     }
 }
 

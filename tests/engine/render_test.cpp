@@ -197,6 +197,15 @@ TEST(CoarserShapesTest, TakeAShareOfTheSegmentsWhileTheyLast) {
     EXPECT_EQ(lathe(), fine);
 }
 
+TEST(CoarserShapesTest, KeepOutlinesApartFromTheSectionsOfRings) {
+    const auto torus = [] { return art::Torus(1, 0.1f, 24).triangles.size(); };
+    const std::size_t fine = torus();
+    const art::CoarserShapes sections(0.5f, 1);
+    EXPECT_EQ(art::Circle(1, 24).size(), 24u);
+    EXPECT_EQ(art::Smooth({{0, 0}, {1, 1}, {2, 0}}, 4).size(), 9u);
+    EXPECT_EQ(torus(), fine * 2 / 3) << "a section of six points in place of nine";
+}
+
 TEST(ShapesTest, LeaveOutTrianglesThatCoverNothing) {
     // A cone from a point, and a flat disc: each segment is one triangle, not two.
     EXPECT_EQ(art::Lathe({{0, 0}, {1, 1}}, 8).triangles.size(), 8u * 3);

@@ -30,7 +30,7 @@ protected:
 TEST_F(HubStandInsTest, PropsAreCoarserFromWhereTheCameraRestsAndWholeWhenItComesClose) {
     // A tapped station, and the models near which the camera then stops.
     const std::pair<const char*, std::vector<const char*>> stations[] = {
-        {"Generage", {"Generage/Lathe", "Generage/Work"}},
+        {"Generage", {"Generage/Lathe"}},
         {"Battle", {"Battle/Arena"}},
         {"Shop", {"Shop/Stall", "Shop/Wares/Vase", "Shop/Wares/Coin", "Shop/Wares/Top"}},
         {"Collect", {"Collect/Cabinet", "Corner"}},

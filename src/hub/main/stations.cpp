@@ -70,27 +70,24 @@ Performance FurnishLathe(SceneObject& station) {
         return lathe;
     }).Place(station, "Lathe");
 
-    // Its rings are thin enough to break up with a coarser section as they spin.
-    const Model work = WithStandIn(90, 1, 0.75f, [] {
-        Model work;
-        work.Add(Lathe(Smooth({{0, 0},
-                               {0.2f, 0},
-                               {0.2f, 0},
-                               {0.2f, 0.12f},
-                               {0.2f, 0.12f},
-                               {0.07f, 0.17f},
-                               {0.1f, 0.28f},
-                               {0.27f, 0.38f},
-                               {0.25f, 0.47f},
-                               {0.1f, 0.62f},
-                               {0.02f, 0.78f}})),
-                 paint::kOak.Shaded(1.15f), {.at = {0, -0.33f, 0}})
-            .Add(Torus(0.268f, 0.016f, 20), paint::kJade, {.at = {0, 0.08f, 0}})
-            .Add(Torus(0.27f, 0.03f, 20), paint::kBrass, {.at = {0, -0.66f, 0}});
-        for (const float turn : {0.0f, 60.0f, 120.0f})
-            work.Add(Slab(0.52f, 0.03f, 0.04f), paint::kBrass, {.at = {0, -0.66f, 0}, .turn = {0, turn, 0}});
-        return work;
-    });
+    // Its rings lie on its surface, and would sink into it between the corners of a coarser one as they spin.
+    Model work;
+    work.Add(Lathe(Smooth({{0, 0},
+                           {0.2f, 0},
+                           {0.2f, 0},
+                           {0.2f, 0.12f},
+                           {0.2f, 0.12f},
+                           {0.07f, 0.17f},
+                           {0.1f, 0.28f},
+                           {0.27f, 0.38f},
+                           {0.25f, 0.47f},
+                           {0.1f, 0.62f},
+                           {0.02f, 0.78f}})),
+             paint::kOak.Shaded(1.15f), {.at = {0, -0.33f, 0}})
+        .Add(Torus(0.268f, 0.016f, 20), paint::kJade, {.at = {0, 0.08f, 0}})
+        .Add(Torus(0.27f, 0.03f, 20), paint::kBrass, {.at = {0, -0.66f, 0}});
+    for (const float turn : {0.0f, 60.0f, 120.0f})
+        work.Add(Slab(0.52f, 0.03f, 0.04f), paint::kBrass, {.at = {0, -0.66f, 0}, .turn = {0, turn, 0}});
     auto& spin = work.Place(station, "Work", {.at = {0, kAxis, 0.05f}, .turn = kOnItsSide}).Add<Spin>(90);
 
     Model chisel;
@@ -112,8 +109,10 @@ Performance FurnishLathe(SceneObject& station) {
 
 Performance FurnishArena(SceneObject& station) {
     constexpr float kRadius = 1.18f, kFloor = 0.17f;
-    // Its rim is a curve that everyone looks at, so only the sections of its rings are coarser.
-    WithStandIn(380, kSections, 1, [] {
+    // Its rim is what everyone looks at, so the stand-in keeps it whole, and only the thin rings on the floor
+    // get a coarser section.
+    const Mesh rim = Torus(kRadius + 0.01f, 0.055f, 40);
+    WithStandIn(380, kSections, 1, [&rim] {
         Model arena;
         return arena.Shadow({0, 0, 0}, Vec2(kRadius * 1.4f))
             .Add(Lathe({{kRadius - 0.12f, 0}, {kRadius + 0.04f, 0.12f}, {kRadius + 0.04f, 0.28f}}, 40),
@@ -124,7 +123,7 @@ Performance FurnishArena(SceneObject& station) {
                         {0, kFloor}},
                        40),
                  {Finish::Lacquer, Color::Hex(0x1b3f58)})
-            .Add(Torus(kRadius + 0.01f, 0.055f, 40), paint::kBrass, {.at = {0, 0.29f, 0}})
+            .Add(rim, paint::kBrass, {.at = {0, 0.29f, 0}})
             .Add(Torus(0.7f, 0.008f), paint::kBrass, {.at = {0, kFloor, 0}})
             .Add(Torus(0.25f, 0.008f), paint::kBrass, {.at = {0, kFloor, 0}});
     }).Place(station, "Arena");

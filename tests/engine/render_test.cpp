@@ -197,6 +197,26 @@ TEST(CoarserShapesTest, TakeAShareOfTheSegmentsWhileTheyLast) {
     EXPECT_EQ(lathe(), fine);
 }
 
+TEST(CoarserShapesTest, KeepOutlinesApartFromTheSectionsOfRings) {
+    const auto torus = [] { return art::Torus(1, 0.1f, 24).triangles.size(); };
+    const std::size_t fine = torus();
+    const art::CoarserShapes sections(0.5f, 1);
+    EXPECT_EQ(art::Circle(1, 24).size(), 24u);
+    EXPECT_EQ(art::Smooth({{0, 0}, {1, 1}, {2, 0}}, 4).size(), 9u);
+    EXPECT_EQ(torus(), fine * 2 / 3) << "a section of six points in place of nine";
+}
+
+TEST(ShapesTest, LeaveOutTrianglesThatCoverNothing) {
+    // A cone from a point, and a flat disc: each segment is one triangle, not two.
+    EXPECT_EQ(art::Lathe({{0, 0}, {1, 1}}, 8).triangles.size(), 8u * 3);
+    const Mesh slab = art::Extrude(art::Circle(1, 8), 0.2f);
+    for (std::size_t i = 0; i < slab.triangles.size(); i += 3) {
+        const Vec3 a = slab.positions[slab.triangles[i]], b = slab.positions[slab.triangles[i + 1]],
+                   c = slab.positions[slab.triangles[i + 2]];
+        EXPECT_GT(glm::length(glm::cross(b - a, c - a)), 0) << "triangle " << i / 3;
+    }
+}
+
 TEST_F(RenderTest, AScreenfulOfWidgetsIsDrawnInAFewBatches) {
     const ui::Builder grid =
         ui::AddCanvas(stage.AddChild("Canvas")).Grid("Grid", ui::Fill{}, {.columns = 4, .cell_height = 92});

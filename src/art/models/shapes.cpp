@@ -14,12 +14,24 @@ constexpr float kTilesPerUnit = 0.55f;
 constexpr float kCrease = 0.72f;
 
 struct Detail {
+    // Of the points around the section of a ring.
     float share = 1;
+    // Of the points around a circle and the steps of a curve, which make outlines that the eye follows.
+    float outline = 1;
 };
 
 // No coarser than a hexagon, or one step between two points.
-int Fewer(int count, int least) {
-    return std::min(count, std::max(least, RoundToInt(static_cast<float>(count) * PerRun<Detail>().share)));
+int Fewer(int count, int least, float share = PerRun<Detail>().outline) {
+    return std::min(count, std::max(least, RoundToInt(static_cast<float>(count) * share)));
+}
+
+Outline Ring(float radius, int points) {
+    Outline circle;
+    for (int i = 0; i < points; ++i) {
+        const float angle = 2 * kPi * i / points;
+        circle.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius);
+    }
+    return circle;
 }
 
 struct EdgePoint {
@@ -63,13 +75,20 @@ void AddVertex(Mesh& mesh, Vec3 position, Vec3 normal, Vec2 surface_point) {
     mesh.uvs.push_back(surface_point * kTilesPerUnit);
 }
 
-// Joins the copies of an edge that the mesh's vertices consist of.
+// Joins the copies of an edge that the mesh's vertices consist of. A triangle with two corners in one place,
+// at the tip of a lathe or across a bevel of no width, would cover no pixel, so it is left out.
 void Stitch(Mesh& mesh, const std::vector<EdgePoint>& edge) {
+    const auto add = [&mesh](int a, int b, int c) {
+        const auto& at = mesh.positions;
+        if (at[a] == at[b] || at[b] == at[c] || at[c] == at[a]) return;
+        mesh.triangles.insert(mesh.triangles.end(), {a, b, c});
+    };
     const int size = static_cast<int>(edge.size());
     for (int i = 0; i + size + 1 < std::ssize(mesh.positions); ++i) {
         const int along = i % size;
         if (along + 1 == size || edge[along].position == edge[along + 1].position) continue;
-        mesh.AddQuad(i, i + 1, i + size + 1, i + size);
+        add(i, i + 1, i + size + 1);
+        add(i, i + size + 1, i + size);
     }
 }
 
@@ -113,13 +132,7 @@ Outline Smooth(const Outline& points, int steps) {
 }
 
 Outline Circle(float radius, int points) {
-    points = Fewer(points, 6);
-    Outline circle;
-    for (int i = 0; i < points; ++i) {
-        const float angle = 2 * kPi * i / points;
-        circle.push_back(Vec2(std::cos(angle), std::sin(angle)) * radius);
-    }
-    return circle;
+    return Ring(radius, Fewer(points, 6));
 }
 
 Mesh Lathe(const Outline& profile, int segments) {
@@ -158,7 +171,8 @@ Mesh Sphere(float radius, int segments) {
 }
 
 Mesh Torus(float radius, float thickness, int segments) {
-    Outline section = Circle(thickness / 2, 9);
+    // Seen across, a ring is rarely wide enough for its section to show as an outline.
+    Outline section = Ring(thickness / 2, Fewer(9, 6, PerRun<Detail>().share));
     for (Vec2& point : section) point.x += radius;
     section.push_back(section.front());
     return Lathe(section, segments);
@@ -275,12 +289,17 @@ Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high) {
     return mesh;
 }
 
-CoarserShapes::CoarserShapes(float share) : outer_share_(PerRun<Detail>().share) {
+CoarserShapes::CoarserShapes(float share) : CoarserShapes(share, share) {}
+
+CoarserShapes::CoarserShapes(float share, float outline)
+    : outer_share_(PerRun<Detail>().share), outer_outline_(PerRun<Detail>().outline) {
     PerRun<Detail>().share = outer_share_ * share;
+    PerRun<Detail>().outline = outer_outline_ * outline;
 }
 
 CoarserShapes::~CoarserShapes() {
     PerRun<Detail>().share = outer_share_;
+    PerRun<Detail>().outline = outer_outline_;
 }
 
 }  // namespace spinwright::art

@@ -38,16 +38,21 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
 Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high);
 
 // While one lives, circles, lathes and curves have this share of the points, segments and steps that they
-// are asked for, which is how a model that no camera comes near is built with fewer triangles.
+// are asked for, which is how a model that no camera comes near is built with fewer triangles. The second
+// form gives the outlines, the points around circles, lathes and spheres and the steps of curves, a share
+// of their own: their facets show long after the section of a ring, rarely wide enough to show its own
+// outline, has stopped showing.
 class CoarserShapes {
 public:
     explicit CoarserShapes(float share);
+    CoarserShapes(float share, float outline);
     ~CoarserShapes();
     CoarserShapes(const CoarserShapes&) = delete;
     CoarserShapes& operator=(const CoarserShapes&) = delete;
 
 private:
     float outer_share_;
+    float outer_outline_;
 };
 
 }  // namespace spinwright::art

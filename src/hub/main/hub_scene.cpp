@@ -105,14 +105,16 @@ SceneObject& AddStation(SceneObject& scene, const Station& station) {
 // What the player finds on turning the camera.
 void AddCorners(SceneObject& scene) {
     for (const float side : {-1.0f, 1.0f}) {
-        art::Model corner;
-        corner.Add(art::PottedBamboo(2.8f), {.at = {side * 3.9f, 0, 3.2f}})
-            .Add(art::Bench(), {.at = {side * 5.6f, 0, 3.3f}})
-            .Add(art::Vase(side < 0 ? art::paint::kJade : art::paint::kPorcelain),
-                 {.at = {side * 5.2f, 0.95f, 3.3f}})
-            .Add(art::OrnamentalTop(side < 0 ? 3 : 4), {.at = {side * 6, 0.95f, 3.3f}, .scale = 0.6f})
-            .Add(art::LogPile(), {.at = {side * 3.9f, 0, 0.6f}, .turn = {0, side * 50, 0}})
-            .Place(scene, "Corner");
+        // Only a turn of the camera as far as it goes brings a corner into the middle of the view.
+        art::WithStandIn(460, 0.4f, 0.75f, [side] {
+            art::Model corner;
+            return corner.Add(art::PottedBamboo(2.8f), {.at = {side * 3.9f, 0, 3.2f}})
+                .Add(art::Bench(), {.at = {side * 5.6f, 0, 3.3f}})
+                .Add(art::Vase(side < 0 ? art::paint::kJade : art::paint::kPorcelain),
+                     {.at = {side * 5.2f, 0.95f, 3.3f}})
+                .Add(art::OrnamentalTop(side < 0 ? 3 : 4), {.at = {side * 6, 0.95f, 3.3f}, .scale = 0.6f})
+                .Add(art::LogPile(), {.at = {side * 3.9f, 0, 0.6f}, .turn = {0, side * 50, 0}});
+        }).Place(scene, "Corner");
     }
 }
 

@@ -85,7 +85,15 @@ SceneObject& AddBoom(SceneObject& box, Color color) {
 }
 
 void BuildBox(SceneObject& box, TreasureBoxType kind) {
-    const Chest chest = ChestOf(kind);
+    // On the hub's shelf a chest is a few dozen pixels wide, where its knobs, handles and rings need no more
+    // than a few points around, and its straps and arches keep theirs.
+    Chest chest = ChestOf(kind);
+    {
+        const art::CoarserShapes small(0.4f, 0.5f);
+        Chest coarser = ChestOf(kind);
+        chest.body.StandIn(90, std::move(coarser.body));
+        chest.lid.StandIn(90, std::move(coarser.lid));
+    }
     SceneObject& body = chest.body.Place(box, "Box_1");
     chest.lid.Place(body.AddChild("Hinge", {0, Chest::kRim, Chest::kDepth / 2}), "Lid",
                     {.at = {0, 0, -Chest::kDepth / 2}});

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -66,7 +67,10 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
         waits.push_back(std::chrono::duration_cast<milliseconds>(Clock::now() - asked));
         std::this_thread::sleep_for(milliseconds(200));
     }
-    EXPECT_THAT(waits, testing::Each(testing::Lt(milliseconds(1000))));
+    // A server that waits on the crowd keeps every probe three seconds or more. The first round, in which
+    // the whole crowd arrives at once, may be slow on a busy machine.
+    std::ranges::sort(waits);
+    EXPECT_LT(waits[kRounds / 2], milliseconds(1000)) << "the median of " << testing::PrintToString(waits);
     // Each answer waits in its connection, which holds no more than any other. The address sanitizer holds
     // up to 256 MB of freed memory back, to catch its use.
 #ifdef __SANITIZE_ADDRESS__

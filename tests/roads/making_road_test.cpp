@@ -170,6 +170,100 @@ TEST_F(MakingRoad, AStrokeThroughTheAxisLeavesNothingThereAndThePartsStandOnOneA
     }
 }
 
+// Drags the blade in through the axis at that height and out again, and runs `at_axis` in between.
+void CutThrough(
+    Driver& game, float height, const std::function<void()>& at_axis = [] {}) {
+    Carver::MoveTip(game, 0.55f, height);
+    Carver::MoveTip(game, -0.02f, height);
+    at_axis();
+    Carver::MoveTip(game, 0.55f, height);
+}
+
+// The rings of the part that stand where its design has none.
+std::vector<float> LooseRings(const UserGyroComInfo& part) {
+    const auto design = PartProfile::Parse(part.DesignBaseInfo->BaseInfo()->ComJson);
+    std::vector<float> loose;
+    for (const auto& ring : PartProfile::Parse(part.comJson).rings) {
+        if (ring.radius != 0 && design.RadiusAt(ring.height) == 0) loose.push_back(ring.height);
+    }
+    return loose;
+}
+
+// The player cuts under the foot's point before shaping it, and parts the waist's empty upper half off in two
+// cuts, which leaves a disc between them. What was cut free falls off the lathe and is in no view of the top.
+TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        const std::string size = fmt::format("{}x{}", width, height);
+        player = SavedPlayer();
+        player.AddGyro();
+        player.AddGyro();
+        OpenBench();
+        Carver::CarvePart(*game);
+        game->Tap("ConfirmBtn");
+
+        // The waist fills only the rings up to 0.24.
+        Carver::AwaitBlock(*game);
+        CutThrough(*game, 0.45f);
+        for (int ring = 46; ring <= 50; ++ring) EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << ring;
+        CutThrough(*game, 0.33f, [&] {
+            game->Wait(0.15f);
+            Picture("GenerateGyroView_disc_falling_" + size);
+        });
+        for (int ring = 34; ring <= 50; ++ring)
+            EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << size << " " << ring;
+        EXPECT_GT(Block().GenerateInfo.rings[28].radius, 0);
+        game->Wait(1);
+        Picture("GenerateGyroView_disc_fallen_" + size);
+        EXPECT_FALSE(game->Sees("FallenPiece"));
+        Carver::CarvePart(*game, 0, 0.34f);
+        game->Tap("ConfirmBtn");
+
+        // The foot's point is at 0.1; the cut under it frees the rings below.
+        Carver::AwaitBlock(*game);
+        CutThrough(*game, 0.07f, [&] {
+            game->Wait(0.15f);
+            Picture("GenerateGyroView_foot_falling_" + size);
+        });
+        for (int ring = 0; ring <= 4; ++ring) EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << ring;
+        Carver::CarvePart(*game, 0.07f);
+        game->Tap("ConfirmBtn");
+        game->Until("CompleteGyroView");
+        game->Wait(3);
+        LookAt("CompleteGyroView");
+        const auto made = MakingPicks::Stored()->generateGyroInfo;
+        for (const UserGyroComInfo* part : made->Parts()) EXPECT_THAT(LooseRings(*part), testing::IsEmpty());
+        EXPECT_GE(made->Complete, 0.85f);
+        ExpectStacked({&game->Find("gyro_com_1"), &game->Find("gyro_com_2"), &game->Find("gyro_com_3")},
+                      "bench " + size);
+        game->Tap("ConfirmButton");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        BattlePlayer::PutOnStand(*game, "main", made->ID);
+        LookAt("ShowBattleGyroView");
+        ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "stand " + size);
+        BattlePlayer::PutOnStand(*game, "vice_1", 1);
+        BattlePlayer::PutOnStand(*game, "vice_2", 2);
+        BattlePlayer::FindOpponent(*game, AllEnum::BattleType::MultiplayerBattle);
+        game->UntilGone("UToastView");
+        game->Tap("MatchingResultsView/ConfirmBtn");
+        game->Until("PreviewPlayerAndEnemyView");
+        game->Wait(1);
+        Picture("PreviewPlayerAndEnemyView_brawl_" + size);
+        BattlePlayer::Launch(*game);
+        BattlePlayer::FightToSettlement(*game);
+        game->Tap("AccountingView/ReturnBtn");
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap(fmt::format("Content/{}", made->ID));
+        LookAt("GyroCollectView");
+        ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "collection " + size);
+    }
+}
+
 TEST_F(MakingRoad, AGyroKeptWhereNothingCanBeSavedComesBackWithTheNextLogin) {
     constexpr const char* kNotice = "存档失败，请检查存储空间";
     player.AddSkin(4);

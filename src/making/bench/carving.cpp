@@ -1,10 +1,12 @@
 // The carving step of a turned part. It relies on the part standing upright and unscaled at height 0.
 
+#include "engine/animation/animation.h"
 #include "engine/core/game_time.h"
 #include "engine/physics/physics.h"
 #include "framework/core/event_center.h"
 #include "making/bench/cut_controller.h"
 #include "making/gyro/generate_gyro.h"
+#include "making/gyro/gyro_templates.h"
 #include "making/gyro/gyro_utility.h"
 
 namespace spinwright {
@@ -13,6 +15,9 @@ namespace {
 // A cut is over once the blade has not touched for this long.
 constexpr float triggerTime = 0.1f;
 constexpr float kNegligible = 1e-5f;
+// Where a piece that falls away goes, from the part's foot, and how long it takes.
+constexpr Vec3 kFallTo{0.35f, -1.4f, 0};
+constexpr float kFallSeconds = 0.55f;
 
 }  // namespace
 
@@ -49,7 +54,12 @@ void GenerateGyro::tryCut() {
             touched = true;
         }
     }
-    if (reached_axis) Utility::GyroUtility::DropCutAway(GenerateInfo);
+    if (reached_axis) {
+        const PartProfile before = GenerateInfo;
+        bool fell = Utility::GyroUtility::DropCutAway(GenerateInfo);
+        if (DesignInfo) fell = Utility::GyroUtility::DropCutFree(GenerateInfo, *DesignInfo) || fell;
+        if (fell) LetFall(before);
+    }
     // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
     // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored. A ring that is
     // gone, cut through or fallen away, goes whole at once.
@@ -64,6 +74,31 @@ void GenerateGyro::tryCut() {
     }
     if (changed) ReBuildNormal();
     CutGyroEvent(touched, reached_axis);
+}
+
+// A copy of the fallen rings drops and tips over, as if knocked off the spindle, and is gone below the lathe.
+void GenerateGyro::LetFall(const PartProfile& before) {
+    PartProfile fallen = GenerateInfo;
+    for (std::size_t ring = 0; ring < fallen.rings.size(); ++ring)
+        fallen.rings[ring].radius = fallen.rings[ring].radius == 0 ? before.rings[ring].radius : 0;
+
+    SceneObject& piece = SceneObject::Create("FallenPiece");
+    GenerateGyro& turned = AddTurnedPart(piece);
+    turned.details = details;
+    turned.layer = layer;
+    turned.Height = Height;
+    turned.Radius = Radius;
+    turned.IsInBattle = true;
+    turned.GenerateInfo = std::move(fallen);
+    turned.CreateByInfo();
+    piece.Require<MeshRenderer>().material = Object().Require<MeshRenderer>().material;
+    piece.SetPosition(Object().Position());
+    piece.SetRotation(Object().Rotation());
+    piece.SetLocalScale(Object().LocalScale());
+    Animate::Move(piece, Object().Position() + kFallTo, kFallSeconds).SetEase(Ease::InQuad);
+    Animate::Turn(piece, kForward, 50, kFallSeconds).SetEase(Ease::InQuad).OnComplete([&piece] {
+        piece.Destroy();
+    });
 }
 
 void GenerateGyro::CutGyroEvent(bool touched, bool reached_axis) {

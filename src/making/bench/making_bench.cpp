@@ -113,6 +113,8 @@ void GenerateManager::GenerateGyros() {
 void GenerateManager::BeginCarving(int index) {
     curComIndex = index;
     currentGyroCom = gyroComs[index];
+    PartOn(currentGyroCom).DesignInfo =
+        PartProfile::Parse(generateGyroMessage->designs[index]->BaseInfo()->ComJson);
     PartOn(currentGyroCom).isCanCut = true;
 }
 

@@ -79,5 +79,26 @@ TEST_F(FirstClickTest, AScreenTakesThePressOnceTheLoadingViewHasGone) {
     EXPECT_TRUE(game->Sees("Content/0"));
 }
 
+// A newcomer declines the tutorial, and the notices greet the hub that this reloads. Their cross takes the
+// first press, at either time after the answer that a hand might press it, and nothing that stood beneath it
+// does.
+TEST_F(FirstClickTest, TheNoticesCloseAtTheFirstPressAfterTheTutorialIsDeclined) {
+    for (const float delay : {0.5f, 1.5f}) {
+        Quit();
+        options.game.device.data_dir = folder / fmt::format("newcomer_{}", delay);
+        Start();
+        HubPlayer::LogIn(*game);
+        EXPECT_FALSE(game->Sees("NoticeBoardView"));
+        game->Tap("SkipBtn");
+        game->Until("是否开始新手引导?");
+        game->Tap("CancelBtn");
+        game->Wait(delay);
+        ASSERT_TRUE(game->Sees("NoticeBoardView")) << delay;
+        Click(game->Find("NoticeBoardView/CloseBtn").Require<ui::Rect>().ScreenBox().Center());
+        game->Wait(0.5f);
+        EXPECT_FALSE(game->Sees("NoticeBoardView")) << delay;
+    }
+}
+
 }  // namespace
 }  // namespace spinwright

@@ -1,10 +1,12 @@
 #include "data/stores/user_data_root.h"
+#include "engine/ui/rect.h"
 #include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
 #include "making/bench/making_picks.h"
 #include "making/gyro/gyro_utility.h"
 #include "making/making_test.h"
 #include "platform/records/json_records.h"
+#include "rewards/collections/collect_scene.h"
 #include "support/battle_player.h"
 #include "support/hub_player.h"
 #include "support/unwritable_saves.h"
@@ -261,6 +263,58 @@ TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
         game->Tap(fmt::format("Content/{}", made->ID));
         LookAt("GyroCollectView");
         ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "collection " + size);
+    }
+}
+
+// How far the title of the view lies above the highest point of the gyro's meshes, as that camera shows them,
+// in screen points.
+float ClearanceUnderTitle(const Driver& game, const std::vector<const SceneObject*>& gyro,
+                          const std::string& camera, const std::string& view) {
+    const Camera& lens = game.Find(camera).Require<Camera>();
+    float top = std::numeric_limits<float>::lowest();
+    std::vector<const MeshRenderer*> renderers;
+    for (const SceneObject* part : gyro)
+        std::ranges::copy(part->GetAllInTree<MeshRenderer>(), back_inserter(renderers));
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->mesh || !renderer->Object().IsActive()) continue;
+        const Bounds box = renderer->WorldBounds();
+        for (const float x : {box.min.x, box.max.x}) {
+            for (const float z : {box.min.z, box.max.z})
+                top = std::max(top, lens.WorldToScreen(Vec3(x, box.max.y, z)).y);
+        }
+    }
+    return game.Find(view + "/Title").Require<ui::Rect>().ScreenBox().min.y - top;
+}
+
+// Three blocks kept as they came make the tallest top there can be. It stands clear of the titles.
+TEST_F(MakingRoad, ATopOfUncutBlocksStandsClearOfTheTitle) {
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        const std::string size = fmt::format("{}x{}", width, height);
+        player = SavedPlayer();
+        OpenBench();
+        ConfirmUntouchedBlanks();
+        game->Wait(3);
+        LookAt("CompleteGyroView");
+        const std::vector<const SceneObject*> blocks = {&game->Find("gyro_com_1"), &game->Find("gyro_com_2"),
+                                                        &game->Find("gyro_com_3")};
+        EXPECT_GT(ClearanceUnderTitle(*game, blocks, "CompleteCamera", "CompleteGyroView"), 0) << size;
+        game->Tap("ConfirmButton");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        BattlePlayer::PutOnStand(*game, "main", 1);
+        game->Wait(0.5f);
+        Picture("ShowBattleGyroView_uncut_" + size);
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap("Content/1");
+        game->Wait(0.5f);
+        Picture("GyroCollectView_uncut_" + size);
+        EXPECT_GT(
+            ClearanceUnderTitle(*game, {&game->Find("Gyro_Display_1")}, kCollectCamera, "GyroCollectView"), 0)
+            << size;
     }
 }
 

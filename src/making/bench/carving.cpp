@@ -16,7 +16,7 @@ namespace {
 constexpr float triggerTime = 0.1f;
 constexpr float kNegligible = 1e-5f;
 // Where a piece that falls away goes, from the part's foot, and how long it takes.
-constexpr Vec3 kFallTo{0.35f, -1.4f, 0};
+constexpr Vec3 kFallTo{1.1f, -1.1f, 0};
 constexpr float kFallSeconds = 0.55f;
 
 }  // namespace
@@ -76,13 +76,23 @@ void GenerateGyro::tryCut() {
     CutGyroEvent(touched, reached_axis);
 }
 
-// A copy of the fallen rings drops and tips over, as if knocked off the spindle, and is gone below the lathe.
+// A copy of the fallen rings drops and tips over about its own middle, as if knocked off the spindle, and is
+// gone below the lathe.
 void GenerateGyro::LetFall(const PartProfile& before) {
     PartProfile fallen = GenerateInfo;
-    for (std::size_t ring = 0; ring < fallen.rings.size(); ++ring)
-        fallen.rings[ring].radius = fallen.rings[ring].radius == 0 ? before.rings[ring].radius : 0;
+    float low = TotalHeight(), high = 0;
+    for (std::size_t ring = 0; ring < fallen.rings.size(); ++ring) {
+        PartProfile::Ring& copy = fallen.rings[ring];
+        copy.radius = copy.radius == 0 ? before.rings[ring].radius : 0;
+        if (copy.radius == 0) continue;
+        low = std::min(low, copy.height);
+        high = std::max(high, copy.height);
+    }
+    const Vec3 middle(0, (low + high) / 2 * Object().LocalScale().y, 0);
 
-    SceneObject& piece = SceneObject::Create("FallenPiece");
+    SceneObject& pivot = SceneObject::Create("FallenPiece");
+    pivot.SetPosition(Object().Position() + middle);
+    SceneObject& piece = pivot.AddChild("Piece", -middle);
     GenerateGyro& turned = AddTurnedPart(piece);
     turned.details = details;
     turned.layer = layer;
@@ -92,12 +102,11 @@ void GenerateGyro::LetFall(const PartProfile& before) {
     turned.GenerateInfo = std::move(fallen);
     turned.CreateByInfo();
     piece.Require<MeshRenderer>().material = Object().Require<MeshRenderer>().material;
-    piece.SetPosition(Object().Position());
     piece.SetRotation(Object().Rotation());
     piece.SetLocalScale(Object().LocalScale());
-    Animate::Move(piece, Object().Position() + kFallTo, kFallSeconds).SetEase(Ease::InQuad);
-    Animate::Turn(piece, kForward, 50, kFallSeconds).SetEase(Ease::InQuad).OnComplete([&piece] {
-        piece.Destroy();
+    Animate::Move(pivot, pivot.Position() + kFallTo, kFallSeconds).SetEase(Ease::InQuad);
+    Animate::Turn(pivot, kForward, -60, kFallSeconds).SetEase(Ease::InQuad).OnComplete([&pivot] {
+        pivot.Destroy();
     });
 }
 

@@ -47,11 +47,12 @@ void ExpectStacked(const SceneObject& gyro, const std::string& where) {
 class MakingRoad : public MakingTest {
 protected:
     // Looks at the screen, with the window's size in the picture's name.
-    void LookAt(const std::string& view) {
+    void LookAt(const std::string& view, const std::string& what = "") {
         game->Until(view);
         game->UntilGone("AsynLoadingView");
         game->Wait(0.4f);
-        Picture(fmt::format("{}_{}x{}", view, options.game.window.width, options.game.window.height));
+        Picture(fmt::format("{}_{}{}x{}", view, what.empty() ? "" : what + "_", options.game.window.width,
+                            options.game.window.height));
     }
 
     void ConfirmUntouchedBlanks() {
@@ -233,7 +234,7 @@ TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
         game->Tap("ConfirmBtn");
         game->Until("CompleteGyroView");
         game->Wait(3);
-        LookAt("CompleteGyroView");
+        LookAt("CompleteGyroView", "cut_free");
         const auto made = MakingPicks::Stored()->generateGyroInfo;
         for (const UserGyroComInfo* part : made->Parts()) EXPECT_THAT(LooseRings(*part), testing::IsEmpty());
         EXPECT_GE(made->Complete, 0.85f);
@@ -244,7 +245,7 @@ TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
 
         HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
         BattlePlayer::PutOnStand(*game, "main", made->ID);
-        LookAt("ShowBattleGyroView");
+        LookAt("ShowBattleGyroView", "cut_free");
         ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "stand " + size);
         BattlePlayer::PutOnStand(*game, "vice_1", 1);
         BattlePlayer::PutOnStand(*game, "vice_2", 2);
@@ -261,7 +262,7 @@ TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
 
         HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
         game->Tap(fmt::format("Content/{}", made->ID));
-        LookAt("GyroCollectView");
+        LookAt("GyroCollectView", "cut_free");
         ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "collection " + size);
     }
 }
@@ -296,7 +297,7 @@ TEST_F(MakingRoad, ATopOfUncutBlocksStandsClearOfTheTitle) {
         OpenBench();
         ConfirmUntouchedBlanks();
         game->Wait(3);
-        LookAt("CompleteGyroView");
+        LookAt("CompleteGyroView", "uncut");
         const std::vector<const SceneObject*> blocks = {&game->Find("gyro_com_1"), &game->Find("gyro_com_2"),
                                                         &game->Find("gyro_com_3")};
         EXPECT_GT(ClearanceUnderTitle(*game, blocks, "CompleteCamera", "CompleteGyroView"), 0) << size;

@@ -340,7 +340,7 @@ TEST_F(BenchTest, AnUncutGyroIsShownNoTallerThanTheTallestDesigns) {
     const auto scale_in_widget = [&](const GenerateManager::Record& gyro) {
         SceneObject* icon =
             GenerateManager::Instance().GetPreViewGyroModel(game->Find("CompleteText"), gyro, 2);
-        const float scale = icon ? icon->LocalScale().y : 0;
+        const float scale = icon ? icon->LocalScale().y * icon->Child("Gyro").LocalScale().y : 0;
         if (icon) icon->Destroy();
         return scale;
     };

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
+#include "framework/shell/game_data.h"
 #include "framework/shell/scene_base.h"
 #include "making/gyro/gyro_controller.h"
 #include "making/gyro/gyro_effect.h"
@@ -90,6 +91,71 @@ TEST(Trims, LeaveOutALoneRingCutFreeAtAnEndWhichThenFallsAway) {
     }
 }
 
+// A waist whose design fills rings 10 to 30 of its block.
+TEST(CutFree, APieceFallsOnlyWhereTheDesignHasNoSolidAtAll) {
+    std::vector<float> waist(10, 0.0f);
+    waist.resize(31, 0.3f);
+    const PartProfile design = Rings(waist, 0);
+    const auto range = [](int from, int to) {
+        std::vector<int> rings;
+        for (int ring = from; ring <= to; ++ring) rings.push_back(ring);
+        return rings;
+    };
+    // The blank, cut through the axis at those rings.
+    const auto cut = [](const std::vector<int>& through) {
+        PartProfile carved = Rings({}, 0.4f);
+        for (const int ring : through) carved.rings[ring].radius = 0;
+        return carved;
+    };
+    const struct {
+        PartProfile carved;
+        std::vector<int> falling;
+    } cases[] = {
+        // Under the foot; above the top, where a second cut leaves a disc.
+        {cut({8}), range(0, 7)},
+        {cut({35, 42}), range(36, 50)},
+        {cut({8, 35, 42}),
+         [&] {
+             auto rings = range(0, 7);
+             std::ranges::copy(range(36, 50), std::back_inserter(rings));
+             return rings;
+         }()},
+        // A piece that reaches the design's solid by one ring stays, also one cut out of it.
+        {cut({11}), {}},
+        {cut({29}), {}},
+        {cut({20}), {}},
+        {Rings({}, 0.5f), {}},
+        // Nothing of the part meets the design any more: nothing is guessed.
+        {cut(range(8, 35)), {}},
+    };
+    for (auto [carved, falling] : cases) {
+        const PartProfile before = carved;
+        EXPECT_EQ(DropCutFree(carved, design), !falling.empty()) << before.ToJson();
+        for (int ring = 0; ring <= 50; ++ring) {
+            const bool fell = std::ranges::find(falling, ring) != falling.end();
+            EXPECT_EQ(carved.rings[ring].radius, fell ? 0 : before.rings[ring].radius) << before.ToJson();
+        }
+    }
+}
+
+// Carved to the design, a part keeps every ring, also cut through the axis wherever the design is empty,
+// and so scores as it always did.
+TEST_F(GyroTest, EveryDesignCarvedToItsOutlineKeepsItsSolid) {
+    std::vector<int> ids;
+    for (int id = 1; id <= GameData::UsualDesignCount; ++id) ids.push_back(id);
+    for (int id = 3001; id <= 3000 + GameData::LimitDesignCount; ++id) ids.push_back(id);
+    for (const int id : ids) {
+        const PartProfile design = Design(id);
+        PartProfile carved;
+        for (int ring = 0; ring <= 50; ++ring) carved.Set(0.01f * ring, design.RadiusAt(0.01f * ring));
+        const std::string text = carved.ToJson();
+        const double score = Score(design, carved);
+        EXPECT_FALSE(DropCutFree(carved, design)) << id;
+        EXPECT_EQ(carved.ToJson(), text) << id;
+        EXPECT_EQ(Score(design, carved), score) << id;
+    }
+}
+
 TEST(Penalty, NeedsAllButFourRingsCutAwayOrWide) {
     const auto score = [](int count, float radius) {
         UserGyroComInfo part;
@@ -151,6 +217,20 @@ TEST_F(GyroTest, EachSolidStartsWhereTheOneBelowEnds) {
     EXPECT_NEAR(built.Require<CapsuleCollider>().center.y, 1.17f / 2, 1e-6);
     EXPECT_EQ(built.Require<CapsuleCollider>().radius, 0.4f);
     EXPECT_EQ(built.Name(), "Gyro_Player_1");
+}
+
+// A top kept before pieces fell, or by another player's game: its waist keeps a disc above its design.
+TEST_F(GyroTest, AStoredTopShowsNoPieceCutFreeOfItsDesign) {
+    const auto gyro = Owned(2);
+    PartProfile waist = Design(2);
+    for (int ring = 35; ring <= 40; ++ring) waist.rings[ring].radius = 0.3f;
+    gyro->ComInfo_2.comJson = waist.ToJson();
+    for (SceneObject* built : {Factory().GetBattleGyroByID(gyro), Factory().GetGyroModel(gyro)}) {
+        const auto& part = PartOf(*built, 1).Require<GenerateGyro>();
+        EXPECT_EQ(part.GenerateInfo, Design(2));
+        EXPECT_NEAR(part.TrulyHeight, 0.25f, 1e-6);
+        EXPECT_NEAR(PartOf(*built, 0).Position().y - PartOf(*built, 1).Position().y, 0.25f, 1e-6);
+    }
 }
 
 TEST_F(GyroTest, ABrokenRecordBuildsNothing) {

@@ -40,7 +40,7 @@ TEST_F(EntryRoad, AFirstStartLeadsToTheHubAndASecondOneGoesStraightIn) {
     EXPECT_FALSE(game->Sees("StoryView"));
     EXPECT_FALSE(LocalProfile().IsBeginnerGuidance);
 
-    game->Tap("NoticeBtn");
+    // The notices waited for the hub that the answer reloaded.
     Look("NoticeBoardView");
     game->Tap("旋一只陀螺");
     game->Wait(0.5f);

@@ -1,5 +1,9 @@
+#include "drive/sparring.h"
+#include "engine/core/screen.h"
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/toggle.h"
+#include "support/battle_player.h"
 #include "support/hub_screen_test.h"
 
 namespace spinwright {
@@ -77,6 +81,52 @@ TEST_F(FirstClickTest, AScreenTakesThePressOnceTheLoadingViewHasGone) {
     Click(Arrive("GenerateTog", "Left_Tog_Group/Tog_1"));
     EXPECT_TRUE(game->Find("Left_Tog_Group/Tog_1").Require<ui::Toggle>().IsOn());
     EXPECT_TRUE(game->Sees("Content/0"));
+}
+
+// A newcomer declines the tutorial, and the notices greet the hub that this reloads. Their cross takes the
+// first press, at either time after the answer that a hand might press it, and nothing that stood beneath it
+// does.
+TEST_F(FirstClickTest, TheNoticesCloseAtTheFirstPressAfterTheTutorialIsDeclined) {
+    for (const float delay : {0.5f, 1.5f}) {
+        Quit();
+        options.game.device.data_dir = folder / fmt::format("newcomer_{}", delay);
+        Start();
+        HubPlayer::LogIn(*game);
+        EXPECT_FALSE(game->Sees("NoticeBoardView"));
+        game->Tap("SkipBtn");
+        game->Until("是否开始新手引导?");
+        game->Tap("CancelBtn");
+        game->Wait(delay);
+        ASSERT_TRUE(game->Sees("NoticeBoardView")) << delay;
+        Click(game->Find("NoticeBoardView/CloseBtn").Require<ui::Rect>().ScreenBox().Center());
+        game->Wait(0.5f);
+        EXPECT_FALSE(game->Sees("NoticeBoardView")) << delay;
+    }
+}
+
+// The arena waits for the camera to reach the launch view before it takes a press. A player who holds it a
+// moment early, four seconds after 开战, still launches: the hold counts from then.
+TEST_F(FirstClickTest, AHoldOnTheArenaThatBeganAMomentEarlyLaunches) {
+    player.AddGyro();
+    Enter();
+    HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+    BattlePlayer::FindOpponent(*game);
+    game->UntilGone("UToastView");
+    game->Tap("MatchingResultsView/ConfirmBtn");
+    game->Wait(4);
+    ASSERT_FALSE(game->Sees("LancherTipView"));
+    const Vec2 from = Screen::Size() / 2.0f;
+    game->Press(from);
+    game->Until("LancherTipView");
+    const Vec2 to = Sparring::ScreenPointOf({-1, -1});
+    for (int step = 1; step <= 10; ++step) {
+        game->MoveTo(from + (to - from) * (step / 10.0f));
+        game->Wait(0.04f);
+    }
+    // The radar shows the buff that the drag allots.
+    EXPECT_EQ(game->Find("AppendAttributeView").Require<ui::CanvasGroup>().alpha, 1);
+    game->Release();
+    game->Until("BattleView", 3);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "data/stores/user_data_root.h"
+#include "engine/ui/rect.h"
 #include "making/bench/bench_templates.h"
 #include "making/bench/cut_controller.h"
 #include "making/bench/making_picks.h"
 #include "making/gyro/gyro_utility.h"
 #include "making/making_test.h"
 #include "platform/records/json_records.h"
+#include "rewards/collections/collect_scene.h"
 #include "support/battle_player.h"
 #include "support/hub_player.h"
 #include "support/unwritable_saves.h"
@@ -45,11 +47,12 @@ void ExpectStacked(const SceneObject& gyro, const std::string& where) {
 class MakingRoad : public MakingTest {
 protected:
     // Looks at the screen, with the window's size in the picture's name.
-    void LookAt(const std::string& view) {
+    void LookAt(const std::string& view, const std::string& what = "") {
         game->Until(view);
         game->UntilGone("AsynLoadingView");
         game->Wait(0.4f);
-        Picture(fmt::format("{}_{}x{}", view, options.game.window.width, options.game.window.height));
+        Picture(fmt::format("{}_{}{}x{}", view, what.empty() ? "" : what + "_", options.game.window.width,
+                            options.game.window.height));
     }
 
     void ConfirmUntouchedBlanks() {
@@ -167,6 +170,152 @@ TEST_F(MakingRoad, AStrokeThroughTheAxisLeavesNothingThereAndThePartsStandOnOneA
         game->Tap("Content/1");
         LookAt("GyroCollectView");
         ExpectStacked(game->Find("Gyro_Display_1"), "collection " + size);
+    }
+}
+
+// Drags the blade in through the axis at that height and out again, and runs `at_axis` in between.
+void CutThrough(
+    Driver& game, float height, const std::function<void()>& at_axis = [] {}) {
+    Carver::MoveTip(game, 0.55f, height);
+    Carver::MoveTip(game, -0.02f, height);
+    at_axis();
+    Carver::MoveTip(game, 0.55f, height);
+}
+
+// The rings of the part that stand where its design has none.
+std::vector<float> LooseRings(const UserGyroComInfo& part) {
+    const auto design = PartProfile::Parse(part.DesignBaseInfo->BaseInfo()->ComJson);
+    std::vector<float> loose;
+    for (const auto& ring : PartProfile::Parse(part.comJson).rings) {
+        if (ring.radius != 0 && design.RadiusAt(ring.height) == 0) loose.push_back(ring.height);
+    }
+    return loose;
+}
+
+// The player cuts under the foot's point before shaping it, and parts the waist's empty upper half off in two
+// cuts, which leaves a disc between them. What was cut free falls off the lathe and is in no view of the top.
+TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        const std::string size = fmt::format("{}x{}", width, height);
+        player = SavedPlayer();
+        player.AddGyro();
+        player.AddGyro();
+        OpenBench();
+        Carver::CarvePart(*game);
+        game->Tap("ConfirmBtn");
+
+        // The waist fills only the rings up to 0.24.
+        Carver::AwaitBlock(*game);
+        CutThrough(*game, 0.45f);
+        for (int ring = 46; ring <= 50; ++ring) EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << ring;
+        CutThrough(*game, 0.33f, [&] {
+            game->Wait(0.15f);
+            Picture("GenerateGyroView_disc_falling_" + size);
+        });
+        for (int ring = 34; ring <= 50; ++ring)
+            EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << size << " " << ring;
+        EXPECT_GT(Block().GenerateInfo.rings[28].radius, 0);
+        game->Wait(1);
+        Picture("GenerateGyroView_disc_fallen_" + size);
+        EXPECT_FALSE(game->Sees("FallenPiece"));
+        Carver::CarvePart(*game, 0, 0.34f);
+        game->Tap("ConfirmBtn");
+
+        // The foot's point is at 0.1; the cut under it frees the rings below.
+        Carver::AwaitBlock(*game);
+        CutThrough(*game, 0.07f, [&] {
+            game->Wait(0.15f);
+            Picture("GenerateGyroView_foot_falling_" + size);
+        });
+        for (int ring = 0; ring <= 4; ++ring) EXPECT_EQ(Block().GenerateInfo.rings[ring].radius, 0) << ring;
+        Carver::CarvePart(*game, 0.07f);
+        game->Tap("ConfirmBtn");
+        game->Until("CompleteGyroView");
+        game->Wait(3);
+        LookAt("CompleteGyroView", "cut_free");
+        const auto made = MakingPicks::Stored()->generateGyroInfo;
+        for (const UserGyroComInfo* part : made->Parts()) EXPECT_THAT(LooseRings(*part), testing::IsEmpty());
+        EXPECT_GE(made->Complete, 0.85f);
+        ExpectStacked({&game->Find("gyro_com_1"), &game->Find("gyro_com_2"), &game->Find("gyro_com_3")},
+                      "bench " + size);
+        game->Tap("ConfirmButton");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        BattlePlayer::PutOnStand(*game, "main", made->ID);
+        LookAt("ShowBattleGyroView", "cut_free");
+        ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "stand " + size);
+        BattlePlayer::PutOnStand(*game, "vice_1", 1);
+        BattlePlayer::PutOnStand(*game, "vice_2", 2);
+        BattlePlayer::FindOpponent(*game, AllEnum::BattleType::MultiplayerBattle);
+        game->UntilGone("UToastView");
+        game->Tap("MatchingResultsView/ConfirmBtn");
+        game->Until("PreviewPlayerAndEnemyView");
+        game->Wait(1);
+        Picture("PreviewPlayerAndEnemyView_brawl_" + size);
+        BattlePlayer::Launch(*game);
+        BattlePlayer::FightToSettlement(*game);
+        game->Tap("AccountingView/ReturnBtn");
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap(fmt::format("Content/{}", made->ID));
+        LookAt("GyroCollectView", "cut_free");
+        ExpectStacked(game->Find(fmt::format("Gyro_Display_{}", made->ID)), "collection " + size);
+    }
+}
+
+// How far the title of the view lies above the highest point of the gyro's meshes, as that camera shows them,
+// in screen points.
+float ClearanceUnderTitle(const Driver& game, const std::vector<const SceneObject*>& gyro,
+                          const std::string& camera, const std::string& view) {
+    const Camera& lens = game.Find(camera).Require<Camera>();
+    float top = std::numeric_limits<float>::lowest();
+    std::vector<const MeshRenderer*> renderers;
+    for (const SceneObject* part : gyro)
+        std::ranges::copy(part->GetAllInTree<MeshRenderer>(), back_inserter(renderers));
+    for (const MeshRenderer* renderer : renderers) {
+        if (!renderer->mesh || !renderer->Object().IsActive()) continue;
+        const Bounds box = renderer->WorldBounds();
+        for (const float x : {box.min.x, box.max.x}) {
+            for (const float z : {box.min.z, box.max.z})
+                top = std::max(top, lens.WorldToScreen(Vec3(x, box.max.y, z)).y);
+        }
+    }
+    return game.Find(view + "/Title").Require<ui::Rect>().ScreenBox().min.y - top;
+}
+
+// Three blocks kept as they came make the tallest top there can be. It stands clear of the titles.
+TEST_F(MakingRoad, ATopOfUncutBlocksStandsClearOfTheTitle) {
+    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
+        Quit();
+        options.game.window = {.width = width, .height = height};
+        const std::string size = fmt::format("{}x{}", width, height);
+        player = SavedPlayer();
+        OpenBench();
+        ConfirmUntouchedBlanks();
+        game->Wait(3);
+        LookAt("CompleteGyroView", "uncut");
+        const std::vector<const SceneObject*> blocks = {&game->Find("gyro_com_1"), &game->Find("gyro_com_2"),
+                                                        &game->Find("gyro_com_3")};
+        EXPECT_GT(ClearanceUnderTitle(*game, blocks, "CompleteCamera", "CompleteGyroView"), 0) << size;
+        game->Tap("ConfirmButton");
+        HubPlayer::AwaitScene(*game, SceneNameDefine::MainScene);
+        HubPlayer::Visit(*game, "BattleTog", SceneNameDefine::BattleScene);
+        BattlePlayer::PutOnStand(*game, "main", 1);
+        game->Wait(0.5f);
+        Picture("ShowBattleGyroView_uncut_" + size);
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+
+        HubPlayer::Visit(*game, "CollectTog", SceneNameDefine::CollectScene);
+        game->Tap("Content/1");
+        game->Wait(0.5f);
+        Picture("GyroCollectView_uncut_" + size);
+        EXPECT_GT(
+            ClearanceUnderTitle(*game, {&game->Find("Gyro_Display_1")}, kCollectCamera, "GyroCollectView"), 0)
+            << size;
     }
 }
 

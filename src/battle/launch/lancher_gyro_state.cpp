@@ -51,7 +51,10 @@ void LancherGyroState::StateStart() {
 void LancherGyroState::StateUpdate() {
     if (!appendView) return;
     const Pointer& pointer = Input::GetPointer();
-    if (pointer.went_down) Press();
+    // Input waits for the camera to reach the launch view. A hold that began while it moved counts as a press
+    // made now, since the player who pressed a moment early sees the arena under the finger and drags on.
+    const bool held_early = !std::exchange(inputOpened, true) && pointer.held && !pointer.went_down;
+    if (pointer.went_down || held_early) Press();
     if (pointer.held && isDrag) Aim();
     if (pointer.went_up && isDrag) Release();
 }

@@ -34,6 +34,8 @@ private:
     Ref<Camera> battleCamera;
     // Empty until the camera has arrived, and input counts.
     Ref<AppendAttributeView> appendView;
+    // Set once input counts and the first frame has looked at the pointer.
+    bool inputOpened = false;
     bool isDrag = false;
     // Whether this press may still be told that it is off the arena.
     bool IsShowDialog = false;

@@ -22,6 +22,7 @@ private:
 
 void AppendAttributeView::OnEnable() {
     canvasGroup->alpha = 0;
+    wasOn = false;
     BattleTempInfo& battle = *GameData::BattleInfo;
     battle.LancherBuff = battle.LancherDefualtBuff = std::make_shared<GyroAttribute>(LaunchBuff::kEvenShare);
     Draw(*battle.LancherBuff);
@@ -29,10 +30,12 @@ void AppendAttributeView::OnEnable() {
 
 void AppendAttributeView::OnFrame() {
     const Pointer& pointer = Input::GetPointer();
-    if (pointer.went_down && IsOn) {
+    // The launch state sets it earlier in the frame of the press, or of the first frame that takes a hold.
+    if (IsOn && !wasOn) {
         radar.Begin();
         canvasGroup->alpha = 1;
     }
+    wasOn = IsOn;
     if (const auto buff = pointer.held && IsOn ? radar.Follow() : std::nullopt) {
         GameData::BattleInfo->LancherBuff = std::make_shared<GyroAttribute>(*buff);
         Draw(*buff);

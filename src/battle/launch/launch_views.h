@@ -17,6 +17,8 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void Draw(const GyroAttribute& buff) const;
+
+    bool wasOn = false;
 };
 
 void BuildAppendAttributeView(ui::Builder& screen);

@@ -52,8 +52,12 @@ void MainSceneManager::OnFirstFrame() {
     OpenHubView(UIViewName::UI_MAIN_VIEW);
     if (const auto overlay = NoviceGuideView::_instance(); overlay && GuideConst::IsGuide)
         overlay->ResumeInHub();
-    if (PrefsConfig::GetBool(AllPrefs::ShowStoryView, true)) OpenHubView(UIViewName::UI_STORY_VIEW);
-    if (PrefsConfig::GetBool(AllPrefs::FirstLogin, true)) {
+    // The notices greet a login once, in a hub that asks nothing else of the player. The story leads to the
+    // tutorial's offer, whose answer reloads the hub or starts the tutorial, and either would take the board
+    // away before the player had closed it; they wait for the hub after that.
+    if (PrefsConfig::GetBool(AllPrefs::ShowStoryView, true)) {
+        OpenHubView(UIViewName::UI_STORY_VIEW);
+    } else if (!GuideConst::IsGuide && PrefsConfig::GetBool(AllPrefs::FirstLogin, true)) {
         if (PrefsConfig::GetBool(AllPrefs::AutoShowNoticeBoardView, true))
             OpenHubView(UIViewName::UI_NOTICE_BOARD_VIEW);
         PrefsConfig::SetBool(AllPrefs::FirstLogin, false);

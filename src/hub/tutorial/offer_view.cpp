@@ -6,6 +6,7 @@
 #include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
 #include "framework/dialogs/dialog_control.h"
+#include "framework/files/prefs_config.h"
 #include "framework/shell/audio_manager.h"
 #include "framework/shell/guide.h"
 #include "framework/shell/k_scene_manager.h"
@@ -24,8 +25,10 @@ void StartNoviceGuideTipView::OnBtnEnterClick() {
     PlayClick();
     Close();
     GuideConst::IsGuide = true;
-    // It opens by itself at a login, and would lie over the tab that the first step points at.
+    // It opens by itself at a login, and would lie over the tab that the first step points at; nor does it
+    // greet the player at the end, since the tutorial has done that.
     UIManager::Instance().Close(ResPath::MAINSCENE_UI_RES, UIViewName::UI_NOTICE_BOARD_VIEW);
+    PrefsConfig::SetBool(AllPrefs::FirstLogin, false);
     UIManager::Instance().Open(ResPath::GUIDE_UI_RES, UIViewName::UI_NOVICE_GUIDE_VIEW);
     WaitTimeManager::WaitTime(0.35f, [overlay = NoviceGuideView::_instance()] {
         if (!overlay) return;

@@ -1,10 +1,12 @@
 // The carving step of a turned part. It relies on the part standing upright and unscaled at height 0.
 
+#include "engine/animation/animation.h"
 #include "engine/core/game_time.h"
 #include "engine/physics/physics.h"
 #include "framework/core/event_center.h"
 #include "making/bench/cut_controller.h"
 #include "making/gyro/generate_gyro.h"
+#include "making/gyro/gyro_templates.h"
 #include "making/gyro/gyro_utility.h"
 
 namespace spinwright {
@@ -13,6 +15,9 @@ namespace {
 // A cut is over once the blade has not touched for this long.
 constexpr float triggerTime = 0.1f;
 constexpr float kNegligible = 1e-5f;
+// Where a piece that falls away goes, from the part's foot, and how long it takes.
+constexpr Vec3 kFallTo{1.1f, -1.1f, 0};
+constexpr float kFallSeconds = 0.55f;
 
 }  // namespace
 
@@ -49,7 +54,12 @@ void GenerateGyro::tryCut() {
             touched = true;
         }
     }
-    if (reached_axis) Utility::GyroUtility::DropCutAway(GenerateInfo);
+    if (reached_axis) {
+        const PartProfile before = GenerateInfo;
+        bool fell = Utility::GyroUtility::DropCutAway(GenerateInfo);
+        if (DesignInfo) fell = Utility::GyroUtility::DropCutFree(GenerateInfo, *DesignInfo) || fell;
+        if (fell) LetFall(before);
+    }
     // A vertex comes down to its ring's radius as it passes the blade's side, even when the blade has
     // moved on. So a brief touch leaves no lumps, and what the player sees is what is scored. A ring that is
     // gone, cut through or fallen away, goes whole at once.
@@ -64,6 +74,40 @@ void GenerateGyro::tryCut() {
     }
     if (changed) ReBuildNormal();
     CutGyroEvent(touched, reached_axis);
+}
+
+// A copy of the fallen rings drops and tips over about its own middle, as if knocked off the spindle, and is
+// gone below the lathe.
+void GenerateGyro::LetFall(const PartProfile& before) {
+    PartProfile fallen = GenerateInfo;
+    float low = TotalHeight(), high = 0;
+    for (std::size_t ring = 0; ring < fallen.rings.size(); ++ring) {
+        PartProfile::Ring& copy = fallen.rings[ring];
+        copy.radius = copy.radius == 0 ? before.rings[ring].radius : 0;
+        if (copy.radius == 0) continue;
+        low = std::min(low, copy.height);
+        high = std::max(high, copy.height);
+    }
+    const Vec3 middle(0, (low + high) / 2 * Object().LocalScale().y, 0);
+
+    SceneObject& pivot = SceneObject::Create("FallenPiece");
+    pivot.SetPosition(Object().Position() + middle);
+    SceneObject& piece = pivot.AddChild("Piece", -middle);
+    GenerateGyro& turned = AddTurnedPart(piece);
+    turned.details = details;
+    turned.layer = layer;
+    turned.Height = Height;
+    turned.Radius = Radius;
+    turned.IsInBattle = true;
+    turned.GenerateInfo = std::move(fallen);
+    turned.CreateByInfo();
+    piece.Require<MeshRenderer>().material = Object().Require<MeshRenderer>().material;
+    piece.SetRotation(Object().Rotation());
+    piece.SetLocalScale(Object().LocalScale());
+    Animate::Move(pivot, pivot.Position() + kFallTo, kFallSeconds).SetEase(Ease::InQuad);
+    Animate::Turn(pivot, kForward, -60, kFallSeconds).SetEase(Ease::InQuad).OnComplete([&pivot] {
+        pivot.Destroy();
+    });
 }
 
 void GenerateGyro::CutGyroEvent(bool touched, bool reached_axis) {

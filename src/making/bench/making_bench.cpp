@@ -113,6 +113,8 @@ void GenerateManager::GenerateGyros() {
 void GenerateManager::BeginCarving(int index) {
     curComIndex = index;
     currentGyroCom = gyroComs[index];
+    PartOn(currentGyroCom).DesignInfo =
+        PartProfile::Parse(generateGyroMessage->designs[index]->BaseInfo()->ComJson);
     PartOn(currentGyroCom).isCanCut = true;
 }
 
@@ -156,6 +158,8 @@ void GenerateManager::Confirm() {
     GenerateGyro& part = PartOn(currentGyroCom);
     UserGyroComInfo& record = *curGyroInfo->Parts()[curComIndex];
     const auto design = PartProfile::Parse(record.DesignBaseInfo->BaseInfo()->ComJson);
+    // What a cut freed without reaching the axis has not fallen yet; the stacked top would leave it out.
+    GyroUtility::DropCutFree(part.GenerateInfo, design);
     record.Score = RoundToFourDecimals(static_cast<float>(GyroUtility::Score(design, part.GenerateInfo)));
     record.comJson = part.GenerateInfo.ToJson();
     part.isCanCut = false;

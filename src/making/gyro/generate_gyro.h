@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/records/part_profile.h"
@@ -24,6 +25,9 @@ public:
     bool IsInBattle = false;
     bool isCanCut = false;
     PartProfile GenerateInfo;
+    // What the part is carved to, when that is known: a piece of the block that a cut through the axis frees
+    // where the design has no solid falls away.
+    std::optional<PartProfile> DesignInfo;
     // The height of the solid, set when the part is stacked.
     float TrulyHeight = 0;
 
@@ -60,6 +64,8 @@ private:
     // The carving step; see bench/carving.cpp.
     void tryCut();
     void CutGyroEvent(bool touched, bool reached_axis);
+    // Lets the rings that were solid in `before` and are gone now fall off the spindle.
+    void LetFall(const PartProfile& before);
     int RingOfVertex(int vertex) const;
 
     std::shared_ptr<Mesh> mesh;

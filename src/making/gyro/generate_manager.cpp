@@ -26,12 +26,6 @@ UserGyroData& OwnedGyros() {
     return store;
 }
 
-SceneObject* BuildFrom(const GenerateManager::Record& info) {
-    SceneObject* gyro = info ? GyroUtility::BulidUserGyro(*info) : nullptr;
-    if (gyro) gyro->Require<GyroInfo>().mUserGyroInfo = info;
-    return gyro;
-}
-
 // The share of the asked size that keeps the gyro within the tallest that is shown.
 float FitShare(const SceneObject& gyro) {
     float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
@@ -45,6 +39,19 @@ float FitShare(const SceneObject& gyro) {
     return height > kTallestGyroShown ? kTallestGyroShown / height : 1;
 }
 
+// Shrinks a tall gyro about its tip, so that any view with room for the tallest designs has room for it.
+SceneObject* FitToShow(SceneObject* gyro) {
+    if (!gyro) return nullptr;
+    if (const float share = FitShare(*gyro); share < 1) gyro->Child("Gyro").SetLocalScale(share);
+    return gyro;
+}
+
+SceneObject* BuildFrom(const GenerateManager::Record& info) {
+    SceneObject* gyro = info ? GyroUtility::BulidUserGyro(*info) : nullptr;
+    if (gyro) gyro->Require<GyroInfo>().mUserGyroInfo = info;
+    return gyro;
+}
+
 void MoveIntoWidget(SceneObject& gyro, SceneObject& widget) {
     gyro.SetLayerOfTree(kUiLayer);
     gyro.SetParent(&widget);
@@ -54,22 +61,20 @@ void MoveIntoWidget(SceneObject& gyro, SceneObject& widget) {
 }  // namespace
 
 SceneObject* GenerateManager::GetGyroModel(const Record& info) {
-    return info ? GyroUtility::CreateGyroModel(*info) : nullptr;
+    return info ? FitToShow(GyroUtility::CreateGyroModel(*info)) : nullptr;
 }
 
 SceneObject* GenerateManager::GetPreViewGyroModel(SceneObject& showParent, const Record& info, float Size) {
     SceneObject* model = GetGyroModel(info);
     if (!model) return nullptr;
-    const float share = FitShare(*model);
     MoveIntoWidget(*model, showParent);
-    model->SetLocalScale(model->LocalScale() * Size * share);
+    model->SetLocalScale(model->LocalScale() * Size);
     return model;
 }
 
 void GenerateManager::SetGyroInUIShow(SceneObject& showParent, SceneObject& gyro, float Size) {
-    const float share = FitShare(gyro);
     MoveIntoWidget(gyro, showParent);
-    gyro.SetLocalScale(Size * share);
+    gyro.SetLocalScale(Size);
 }
 
 SceneObject& GenerateManager::GetGyroComModel(SceneObject* parent, const std::string& comJson) {
@@ -78,7 +83,7 @@ SceneObject& GenerateManager::GetGyroComModel(SceneObject* parent, const std::st
 
 SceneObject* GenerateManager::GetDisplayGyro(int gyroId) {
     Ref<SceneObject>& gyro = UserGyroDict[gyroId];
-    if (!gyro) gyro = BuildFrom(OwnedGyros().GetInfoById(gyroId));
+    if (!gyro) gyro = FitToShow(BuildFrom(OwnedGyros().GetInfoById(gyroId)));
     if (!gyro) return nullptr;
     gyro->SetName(fmt::format("Gyro_Display_{}", gyroId));
     gyro->SetActive(true);

@@ -12,8 +12,9 @@ namespace spinwright {
 
 struct MakingPicks;
 
-// The height up to which a gyro is shown at the size asked for: that of the tallest designs. A taller one,
-// such as blocks that were hardly cut, is shrunk to it, so that it stays inside its widget or view.
+// The height up to which a gyro is shown at the size asked for: that of the tallest designs. Every gyro that
+// the factory makes for showing, and the bench's finished one, is shrunk to it when taller, such as blocks
+// that were hardly cut, so that it stays inside its widget or view.
 inline constexpr float kTallestGyroShown = 1.25f;
 
 // The factory of gyro objects for every scene and, in the making scene, the bench.
@@ -26,9 +27,9 @@ public:
 
     // A new model with no behaviour, which the caller owns.
     SceneObject* GetGyroModel(const Record& info);
-    // The same inside a widget, `Size` world units to a unit of the gyro (less for a tall one).
+    // The same inside a widget, `Size` world units to a unit of the gyro.
     SceneObject* GetPreViewGyroModel(SceneObject& showParent, const Record& info, float Size);
-    // Puts a gyro inside a widget, `Size` canvas units to a unit of the gyro (less for a tall one).
+    // Puts a gyro of the factory inside a widget, `Size` canvas units to a unit of the gyro.
     void SetGyroInUIShow(SceneObject& showParent, SceneObject& gyro, float Size);
     SceneObject& GetGyroComModel(SceneObject* parent, const std::string& comJson);
 

@@ -33,7 +33,8 @@ SceneObject& CreatePart(SceneObject* parent, PartProfile profile, int idx) {
     return object;
 }
 
-SceneObject* Stack(const ProfileTexts& texts, const std::string& gyro_name) {
+// `designs` holds the text of each part's design, or nothing where it is not known.
+SceneObject* Stack(const ProfileTexts& texts, const ProfileTexts& designs, const std::string& gyro_name) {
     std::array<PartProfile, GYRO_COM_COUNT> profiles;
     for (int idx = 0; idx < GYRO_COM_COUNT; ++idx) {
         profiles[idx] = PartProfile::TryParse(texts[idx]).value_or(PartProfile{});
@@ -41,8 +42,10 @@ SceneObject* Stack(const ProfileTexts& texts, const std::string& gyro_name) {
             Log::Error("Cannot build {}: part {} has no readable profile", gyro_name, idx + 1);
             return nullptr;
         }
-        // Carved before the bench let such rings fall, or elsewhere.
+        // Carved before the bench let such pieces fall, or elsewhere.
         DropCutAway(profiles[idx]);
+        if (const auto design = PartProfile::TryParse(designs[idx]); design && !design->rings.empty())
+            DropCutFree(profiles[idx], *design);
     }
 
     SceneObject& gyro = Instantiate(*ResManager::Instance().GetPrefab(kGyroTemplatePath));
@@ -117,6 +120,29 @@ bool DropCutAway(PartProfile& profile) {
     return true;
 }
 
+bool DropCutFree(PartProfile& profile, const PartProfile& design) {
+    std::vector<Ring*> rings;
+    for (Ring& ring : profile.rings) {
+        if (ring.height != PartProfile::kScoreKey) rings.push_back(&ring);
+    }
+    std::ranges::sort(rings, {}, [](const Ring* ring) { return ring->height; });
+    std::vector<Ring*> loose;
+    bool kept = false;
+    for (auto piece = rings.begin(); piece != rings.end();) {
+        const auto end = std::find_if(piece, rings.end(), [](const Ring* ring) { return ring->radius == 0; });
+        const bool meets =
+            std::any_of(piece, end, [&](const Ring* ring) { return design.RadiusAt(ring->height) != 0; });
+        if (meets)
+            kept = true;
+        else
+            loose.insert(loose.end(), piece, end);
+        piece = end == rings.end() ? end : std::next(end);
+    }
+    if (!kept || loose.empty()) return false;
+    for (Ring* ring : loose) ring->radius = 0;
+    return true;
+}
+
 SceneObject* BulidUserGyro(const UserGyroInfo& info) {
     const std::string name = fmt::format("gyro {}", info.ID);
     const auto parts = info.Parts();
@@ -126,7 +152,13 @@ SceneObject* BulidUserGyro(const UserGyroInfo& info) {
             return nullptr;
         }
     }
-    SceneObject* gyro = Stack({parts[0]->comJson, parts[1]->comJson, parts[2]->comJson}, name);
+    ProfileTexts texts, designs;
+    for (int idx = 0; idx < GYRO_COM_COUNT; ++idx) {
+        texts[idx] = parts[idx]->comJson;
+        const auto& design = parts[idx]->DesignBaseInfo;
+        if (design && design->BaseInfo()) designs[idx] = design->BaseInfo()->ComJson;
+    }
+    SceneObject* gyro = Stack(texts, designs, name);
     for (int idx = 0; gyro && idx < GYRO_COM_COUNT; ++idx) {
         PartOf(*gyro, idx).Require<MeshRenderer>().material =
             CommonTool::GetSkinMat(parts[idx]->SkinBaseInfo->BaseInfo()->ResName);
@@ -140,7 +172,7 @@ SceneObject* BuildEnemyGyroByInfo(const GyroBaseInfo& baseInfo) {
         return design ? design->ComJson : "";
     };
     return Stack(
-        {profile(baseInfo.ComBaseInfo1), profile(baseInfo.ComBaseInfo2), profile(baseInfo.ComBaseInfo3)},
+        {profile(baseInfo.ComBaseInfo1), profile(baseInfo.ComBaseInfo2), profile(baseInfo.ComBaseInfo3)}, {},
         fmt::format("enemy gyro {}", baseInfo.ID));
 }
 
@@ -212,7 +244,7 @@ SceneObject* BulidGyro(const std::string& gyro_dir) {
         }
         texts[idx] = *text;
     }
-    return Stack(texts, gyro_dir);
+    return Stack(texts, {}, gyro_dir);
 }
 
 }  // namespace spinwright::Utility::GyroUtility

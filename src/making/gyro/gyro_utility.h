@@ -20,6 +20,11 @@ float GetHeightDiff(const PartProfile& profile, HEIGHT_DIFF_TYPE type);
 // The trims leave it out of the solid, and so it falls away; they trim the same afterwards. A part is never
 // emptied whole. Says whether anything fell.
 bool DropCutAway(PartProfile& profile);
+// Empties every piece that lies wholly where the design has no solid, a run of solid rings at whose every
+// height the design's radius is 0: a cut through the axis has freed it from the part, and it falls away. A
+// piece that meets the design's solid anywhere stays, so a part carved to its design keeps all of it, and a
+// part is never emptied whole. Says whether anything fell.
+bool DropCutFree(PartProfile& profile, const PartProfile& design);
 
 // A new gyro with its tip on the origin and its battle components switched off. When a part is missing or its
 // profile is empty or unreadable, each of these logs why and gives null.

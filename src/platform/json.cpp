@@ -48,6 +48,8 @@ std::size_t QuotedLength(std::string_view text) {
 
 bool NeedsQuotes(std::string_view word) {
     if (word == "true" || word == "false" || word == "null") return false;
+    // Any other bare value is a number. The parser's verdict on a word costs it an exception.
+    if (word.front() != '-' && (word.front() < '0' || word.front() > '9')) return true;
     return word.size() > kLongestNumber || !nlohmann::json::accept(word);
 }
 

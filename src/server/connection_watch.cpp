@@ -8,7 +8,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -36,12 +35,16 @@ std::uint64_t ReceivedOn(int socket) {
 
 }  // namespace
 
+// A household's devices behind one address hold no more than this many connections at once.
+constexpr std::size_t kFewConnections = 16;
+
 void ConnectionWatch::Started(MHD_Connection* connection) {
     const int socket = SocketOf(connection);
     // A socket number still listed was closed without word; its entry is stale.
     if (const auto stale = watched_.find(socket); stale != watched_.end() && !stale->second.is_cut)
-        Release(stale->second);
+        Release(socket, stale->second);
     const Watched& watched = watched_[socket] = {connection, Clock::now(), AddressOf(connection)};
+    by_age_.emplace(watched.since, socket);
     ++held_[watched.address];
     ++held_in_all_;
     MakeRoom(socket);
@@ -49,23 +52,26 @@ void ConnectionWatch::Started(MHD_Connection* connection) {
 
 void ConnectionWatch::Closed(MHD_Connection* connection) {
     if (Watched* watched = Find(connection)) {
-        if (!watched->is_cut) Release(*watched);
-        watched_.erase(SocketOf(connection));
+        const int socket = SocketOf(connection);
+        if (!watched->is_cut) Release(socket, *watched);
+        watched_.erase(socket);
     }
 }
 
 void ConnectionWatch::Answering(MHD_Connection* connection) {
     if (Watched* watched = Find(connection)) {
-        watched->since = Clock::now();
+        SetSince(SocketOf(connection), *watched, Clock::now());
         watched->answering = true;
     }
 }
 
 void ConnectionWatch::Answered(MHD_Connection* connection) {
     if (Watched* watched = Find(connection)) {
-        watched->since = Clock::now();
-        watched->received = ReceivedOn(SocketOf(connection));
+        const int socket = SocketOf(connection);
+        SetSince(socket, *watched, Clock::now());
+        watched->received = ReceivedOn(socket);
         watched->answering = false;
+        watched->has_begun = false;
     }
 }
 
@@ -74,36 +80,58 @@ ConnectionWatch::Watched* ConnectionWatch::Find(MHD_Connection* connection) {
     return found != watched_.end() && found->second.connection == connection ? &found->second : nullptr;
 }
 
-void ConnectionWatch::Cut(int socket, Watched& watched) {
-    shutdown(socket, SHUT_RDWR);
-    if (!std::exchange(watched.is_cut, true)) Release(watched);
+void ConnectionWatch::SetSince(int socket, Watched& watched, Clock::time_point since) {
+    if (!watched.is_cut && by_age_.erase({watched.since, socket}) > 0) by_age_.emplace(since, socket);
+    watched.since = since;
 }
 
-void ConnectionWatch::Release(const Watched& watched) {
+void ConnectionWatch::Cut(int socket, Watched& watched) {
+    shutdown(socket, SHUT_RDWR);
+    if (!std::exchange(watched.is_cut, true)) Release(socket, watched);
+}
+
+void ConnectionWatch::Release(int socket, const Watched& watched) {
     if (--held_[watched.address] == 0) held_.erase(watched.address);
     --held_in_all_;
+    by_age_.erase({watched.since, socket});
 }
 
 void ConnectionWatch::MakeRoom(int newcomer) {
-    const std::uint32_t newcomer_address = watched_.at(newcomer).address;
     while (held_in_all_ > room_) {
-        // Lowest first: an idle connection, one of another address that holds many, the newcomer.
-        using Order = std::tuple<int, std::ptrdiff_t, Clock::time_point>;
-        std::optional<Order> lowest;
-        int chosen = newcomer;
-        for (auto& [socket, watched] : watched_) {
-            if (watched.is_cut || socket == newcomer) continue;
-            const bool is_idle = !watched.answering && ReceivedOn(socket) == watched.received;
-            if (!is_idle && watched.address == newcomer_address) continue;
-            const auto many = static_cast<std::ptrdiff_t>(held_.at(watched.address));
-            const Order order{is_idle ? 0 : 1, is_idle ? 0 : -many, watched.since};
-            if (!lowest || order < *lowest) {
-                lowest = order;
-                chosen = socket;
-            }
-        }
+        int chosen = OldestIdle(newcomer);
+        if (chosen < 0) chosen = OldestOfBusiest(newcomer);
+        if (chosen < 0) chosen = newcomer;
         Cut(chosen, watched_.at(chosen));
     }
+}
+
+int ConnectionWatch::OldestIdle(int newcomer) {
+    for (const auto& [since, socket] : by_age_) {
+        Watched& watched = watched_.at(socket);
+        if (socket == newcomer || watched.answering || watched.has_begun) continue;
+        // Asked last, at the moment of the cut, so that a request that has begun to arrive is kept.
+        if (ReceivedOn(socket) == watched.received) return socket;
+        watched.has_begun = true;
+    }
+    return -1;
+}
+
+int ConnectionWatch::OldestOfBusiest(int newcomer) {
+    const std::uint32_t newcomer_address = watched_.at(newcomer).address;
+    std::uint32_t busiest = newcomer_address;
+    std::size_t most = 0;
+    for (const auto& [address, held] : held_) {
+        if (address != newcomer_address && held > most) std::tie(busiest, most) = std::tie(address, held);
+    }
+    if (busiest == newcomer_address) return -1;
+    int oldest_begun = -1;
+    for (const auto& [since, socket] : by_age_) {
+        const Watched& watched = watched_.at(socket);
+        if (watched.address != busiest) continue;
+        if (watched.answering) return socket;
+        if (oldest_begun < 0) oldest_begun = socket;
+    }
+    return most > kFewConnections ? oldest_begun : -1;
 }
 
 void ConnectionWatch::Sweep() {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace spinwright::server {
@@ -98,9 +99,12 @@ MHD_Result Respond(Scripts& scripts, MHD_Connection* connection, const char* pat
     Reply reply = std::string_view(method) == MHD_HTTP_METHOD_GET
                       ? scripts.Answer(path, query)
                       : Reply{"Only GET is served", MHD_HTTP_METHOD_NOT_ALLOWED};
-    MHD_Response* response =
-        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
+    // The answer hands its text over, which a large value would otherwise be copied once more into.
+    auto body = std::make_unique<std::string>(std::move(reply.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body.get());
     if (!response) return MHD_NO;
+    body.release();
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     const MHD_Result result = MHD_queue_response(connection, reply.status, response);
     MHD_destroy_response(response);

@@ -110,18 +110,27 @@ bool FitsAsItStands(const std::string& value) {
 }
 
 // A stored text goes back as it came, unless it would break the reply around it: then it is quoted. The
-// client URL-decodes the whole reply to a record download.
+// client URL-decodes the whole reply to a record download, so its own marks are escaped. Built in one
+// pass into a text of the right size, as a large value is downloaded far more often than it changes.
 std::string Embed(const std::string& value, bool as_it_stands) {
-    std::string reply = as_it_stands ? R"({"ret":0,"value":)" + value + "}" : Accept("value", value);
-    std::string escaped;
-    escaped.reserve(reply.size());
-    for (std::size_t from = 0; from < reply.size();) {
-        const std::size_t mark = std::min(reply.find_first_of("%+", from), reply.size());
-        escaped.append(reply, from, mark - from);
-        if (mark < reply.size()) escaped += reply[mark] == '%' ? "%25" : "%2b";
-        from = mark + 1;
+    constexpr std::string_view kStart = R"({"ret":0,"value":)";
+    const std::string quoted = as_it_stands ? std::string() : Json(value).Dump();
+    const std::string_view inner = as_it_stands ? std::string_view(value) : quoted;
+    const auto marks =
+        static_cast<std::size_t>(std::ranges::count_if(inner, [](char c) { return c == '%' || c == '+'; }));
+    std::string reply;
+    reply.reserve(kStart.size() + inner.size() + 2 * marks + 1);
+    reply += kStart;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < inner.size(); ++at) {
+        if (inner[at] != '%' && inner[at] != '+') continue;
+        reply.append(inner, from, at - from);
+        reply += inner[at] == '%' ? "%25" : "%2b";
+        from = at + 1;
     }
-    return escaped;
+    reply.append(inner, from);
+    reply += '}';
+    return reply;
 }
 
 }  // namespace
@@ -226,6 +235,7 @@ std::string Scripts::ResetUserUid(const Query& query) {
 }
 
 bool Scripts::ReadsAsItStands(const std::string& uid, const std::string& key, const std::string& value) {
+    if (value.size() < kSmallestRemembered) return FitsAsItStands(value);
     const auto known = verdicts_.find({uid, key});
     if (known != verdicts_.end()) return known->second;
     if (verdicts_.size() >= kMostVerdicts) verdicts_.clear();

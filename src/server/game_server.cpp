@@ -126,7 +126,8 @@ void NoteAnswered(void* watch, MHD_Connection* connection, void**, MHD_RequestTe
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options)
-    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix),
+    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix,
+               options.most_database_bytes),
       limits_(Limits()),
       watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare) {
     const auto port = static_cast<std::uint16_t>(options.port);

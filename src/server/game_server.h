@@ -25,6 +25,8 @@ struct ServerOptions {
     // The longest that a client may take over a request, from the connection's start or from the last
     // answer on it, until its answer has been sent.
     int request_seconds = 30;
+    // Past it, a write that would grow the database is rejected.
+    std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes;
 };
 
 // Serves the scripts over HTTP, one request at a time, from a thread of its own.

@@ -135,8 +135,9 @@ std::string Embed(const std::string& value, bool as_it_stands) {
 
 }  // namespace
 
-Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix)
-    : players_(database),
+Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix,
+                 std::uint64_t most_database_bytes)
+    : players_(database, most_database_bytes),
       sign_prefix_(std::move(sign_prefix)),
       sign_suffix_(std::move(sign_suffix)),
       chance_(static_cast<std::uint64_t>(platform::Clock::Now())) {}
@@ -177,7 +178,7 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
 }
 
 std::string Scripts::SetUser(const Query& query) {
-    players_.Register(Field(query, "uid"));
+    if (!players_.Register(Field(query, "uid"))) return Result(Protocol::kRejected);
     return Accept("value", Field(query, "uid"));
 }
 
@@ -221,7 +222,9 @@ std::string Scripts::BattleResult(const Query& query) {
     const std::string &first = Field(query, "uid1"), &second = Field(query, "uid2");
     if (first == second) throw BadRequest("a battle needs two players");
     if (winner == 0) return Accept("score", 0);
-    return Accept("score", winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first));
+    const std::optional<int> score =
+        winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first);
+    return score ? Accept("score", *score) : Result(Protocol::kRejected);
 }
 
 std::string Scripts::ResetUserUid(const Query& query) {

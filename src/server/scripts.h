@@ -21,7 +21,8 @@ class Scripts {
 public:
     static constexpr std::size_t kLongestValue = 64 * 1024;
 
-    Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix);
+    Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix,
+            std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes);
 
     // Never throws. A wrong signature gets "ret" 2, a malformed request the status 400, an unknown script
     // 404, and a failure of the database 500.

@@ -1,8 +1,13 @@
 #include "platform/http.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <latch>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -34,6 +39,67 @@ void Drain(HttpClient& http) {
         http.WaitForActivity(1000);
         http.Poll();
     }
+}
+
+// Answers the first request on its first connection and closes it at the second without a word, as a
+// server does that cuts a quiet connection while a request is on its way; then answers one more.
+class CuttingServer {
+public:
+    CuttingServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 8) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no socket to listen on");
+        port_ = ntohs(address.sin_port);
+        serving_ = std::thread([this] {
+            for (const int answers : {1, 1}) {
+                const int connection = accept(listener_, nullptr, nullptr);
+                if (connection < 0) return;
+                const timeval patience{.tv_sec = 30};
+                setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                for (int answered = 0; ReadRequest(connection) && answered < answers; ++answered) {
+                    constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+                }
+                close(connection);
+            }
+        });
+    }
+    ~CuttingServer() {
+        shutdown(listener_, SHUT_RDWR);
+        serving_.join();
+        close(listener_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+    int Requests() const { return requests_; }
+
+private:
+    bool ReadRequest(int connection) {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && recv(connection, &byte, 1, 0) == 1) head += byte;
+        if (!head.ends_with("\r\n\r\n")) return false;
+        ++requests_;
+        return true;
+    }
+
+    int listener_;
+    int port_ = 0;
+    std::atomic<int> requests_ = 0;
+    std::thread serving_;
+};
+
+TEST(Http, SendsARequestOnceMoreWhenAReusedConnectionClosesUnanswered) {
+    const CuttingServer server;
+    HttpClient http(kPatient);
+    EXPECT_EQ(http.GetBlocking(server.Url()).body, "ok");
+    const HttpResponse again = http.GetBlocking(server.Url());
+    EXPECT_TRUE(again.Ok()) << again.error;
+    EXPECT_EQ(again.body, "ok");
+    EXPECT_EQ(server.Requests(), 3);
 }
 
 TEST(Http, CallsBackOnlyInPollAndSurvivesAThrowingCallback) {

@@ -71,6 +71,26 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
+TEST(Crowd, APlayersRequestsUnderWayOutlastACrowdOfManyAddresses) {
+    // Each address of the crowd holds fewer than the player, and all of them more than the server holds.
+    constexpr int kPlayer = 12, kAddresses = 120, kEach = 5;
+    if (!MayOpen(kPlayer + kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open";
+    const platform::TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    std::vector<Connection> player, crowd;
+    for (int i = 0; i < kPlayer; ++i) player.emplace_back(kOther, server.Port()).Send(kTimeRequest);
+    for (int address = 1; address <= kAddresses; ++address) {
+        const std::string from = fmt::format("127.0.5.{}", address);
+        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port()).Send(kTimeRequest);
+    }
+    int answered = 0;
+    for (const Connection& request : player) {
+        request.Send("\r\n");
+        answered += request.FirstBytes().starts_with("HTTP/1.1 200");
+    }
+    EXPECT_EQ(answered, kPlayer);
+}
+
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     constexpr int kAddresses = 16, kEach = 128;
     if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";

@@ -27,9 +27,15 @@ protected:
                            platform::Md5Hex("lantern" + uid + type + key + "lathe"));
     }
     platform::Json Set(const std::string& uid, const std::string& key, const std::string& value) {
+        return SetOn(server, uid, key, value);
+    }
+    platform::Json SetOn(const ServerProcess& on, const std::string& uid, const std::string& key,
+                         const std::string& value) {
+        return Ask(on, fmt::format("{}&value={}", Target(uid, "set", key), platform::UrlEncode(value)));
+    }
+    platform::Json Ask(const ServerProcess& on, const std::string& target) {
         const platform::HttpResponse reply =
-            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}&value={}", server.Port(),
-                                         Target(uid, "set", key), platform::UrlEncode(value)));
+            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}", on.Port(), target));
         return reply.Ok() ? platform::Json::Parse(reply.body) : platform::Json();
     }
 
@@ -103,6 +109,68 @@ TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
     EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 2);
     EXPECT_EQ(Set("heavy", "K0", "1")["ret"].AsInt(), 0);
     EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 0);
+}
+
+TEST_F(HostileClient, APlayersBytesFollowItThroughAMoveAndARestart) {
+    const std::string large(60'000, 'x');
+    const int most = static_cast<int>(server::PlayerDatabase::kMostBytes / large.size());
+    const auto move = [&](const std::string& from, const std::string& to) {
+        return Ask(server, fmt::format("/qz/resetUserUid.php?new={}&old={}&sign={}", to, from,
+                                       platform::Md5Hex("lantern" + to + from + "lathe")))["ret"]
+            .AsInt();
+    };
+    for (int key = 0; key < most; ++key)
+        ASSERT_EQ(Set("mover", fmt::format("K{}", key), large)["ret"].AsInt(), 0);
+    ASSERT_EQ(Set("mover", "Data", "1")["ret"].AsInt(), 0);
+    // The UID moved to brings its bytes along, and the one left behind starts empty.
+    ASSERT_EQ(Set("moved", "Data", "1")["ret"].AsInt(), 0);
+    ASSERT_EQ(Set("moved", "Data", "")["ret"].AsInt(), 0);
+    ASSERT_EQ(move("mover", "moved"), 0);
+    EXPECT_EQ(Set("moved", "Another", large)["ret"].AsInt(), 2);
+    EXPECT_EQ(Set("mover", "Another", large)["ret"].AsInt(), 0);
+    // A server started again on the same database counts them alike.
+    const ServerProcess again(folder.Path());
+    EXPECT_EQ(SetOn(again, "moved", "Another", large)["ret"].AsInt(), 2);
+    EXPECT_EQ(SetOn(again, "moved", "K0", "")["ret"].AsInt(), 0);
+    EXPECT_EQ(SetOn(again, "moved", "Another", large)["ret"].AsInt(), 0);
+}
+
+TEST_F(HostileClient, AFullDatabaseGrowsNoFurther) {
+    const platform::TemporaryFolder other;
+    const ServerProcess small(other.Path(), {"--most-megabytes", "3"});
+    const std::string large(60'000, 'x');
+    int taken = 0;
+    for (; taken < 100; ++taken) {
+        const std::string uid = fmt::format("p{}", taken / 20);
+        if (SetOn(small, uid, fmt::format("K{}", taken % 20), large)["ret"].AsInt() != 0) break;
+    }
+    // Some of it goes to the practice players and to the pages of the tables.
+    EXPECT_GT(taken, 30);
+    EXPECT_LT(taken, 53);
+    // Nothing grows it: neither a new key nor a larger value, nor a new player or his battles.
+    const std::string last = fmt::format("K{}", (taken - 1) % 20), uid = fmt::format("p{}", (taken - 1) / 20);
+    EXPECT_EQ(SetOn(small, uid, last, large + "x")["ret"].AsInt(), 2);
+    EXPECT_EQ(SetOn(small, "newcomer", "K0", "1")["ret"].AsInt(), 2);
+    const auto sign_in = [&](const std::string& who) {
+        return Ask(small, fmt::format("/qz/setUser.php?uid={}&sign={}", who,
+                                      platform::Md5Hex("lantern" + who + "lathe")))["ret"]
+            .AsInt();
+    };
+    EXPECT_EQ(sign_in("newcomer"), 2);
+    const auto battle = [&](const std::string& one, const std::string& other) {
+        return Ask(small, fmt::format("/qz/battleResult.php?winner=1&uid1={}&uid2={}&sign={}", one, other,
+                                      platform::Md5Hex("lantern1" + one + other + "lathe")))["ret"]
+            .AsInt();
+    };
+    EXPECT_EQ(battle("stranger", "practice01"), 2);
+    // What does not grow it is still taken: an old player's sign-in, a smaller value, a deletion.
+    EXPECT_EQ(sign_in("practice01"), 0);
+    EXPECT_EQ(SetOn(small, uid, last, "smaller")["ret"].AsInt(), 0);
+    // Room made by deleting is room again.
+    for (int key = 0; key < 10; ++key)
+        EXPECT_EQ(SetOn(small, "p0", fmt::format("K{}", key), "")["ret"].AsInt(), 0);
+    EXPECT_EQ(SetOn(small, "newcomer", "K0", large)["ret"].AsInt(), 0);
+    EXPECT_EQ(sign_in("newcomer"), 0);
 }
 
 TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {

@@ -35,8 +35,12 @@ std::uint64_t ReceivedOn(int socket) {
 
 }  // namespace
 
-// A household's devices behind one address hold no more than this many connections at once.
+// More than a household's devices hold behind one address: the briefly quiet connections of such an
+// address go before a request under way elsewhere.
 constexpr std::size_t kFewConnections = 16;
+// A client sends its request as soon as it has connected or been answered, and it may be on its way
+// for this long: until then the connection is cut only when nothing else can be.
+constexpr auto kQuietFor = std::chrono::milliseconds(250);
 
 void ConnectionWatch::Started(MHD_Connection* connection) {
     const int socket = SocketOf(connection);
@@ -97,18 +101,30 @@ void ConnectionWatch::Release(int socket, const Watched& watched) {
 }
 
 void ConnectionWatch::MakeRoom(int newcomer) {
+    const auto quiet_since = Clock::now() - kQuietFor;
+    constexpr auto kAny = Clock::time_point::max();
     while (held_in_all_ > room_) {
-        int chosen = OldestIdle(newcomer);
-        if (chosen < 0) chosen = OldestOfBusiest(newcomer);
+        // A request may still be on its way to a connection that has kept quiet only briefly; one that
+        // has begun to arrive is cut only from the address that holds the most.
+        const std::uint32_t busiest = Busiest(newcomer);
+        const bool has_other = busiest != watched_.at(newcomer).address;
+        int chosen = OldestIdle(newcomer, quiet_since, 0);
+        if (chosen < 0 && has_other) chosen = OldestOf(busiest, true);
+        if (chosen < 0) chosen = OldestIdle(newcomer, kAny, kFewConnections);
+        if (chosen < 0 && has_other) chosen = OldestOf(busiest, false);
+        if (chosen < 0) chosen = OldestIdle(newcomer, kAny, 0);
         if (chosen < 0) chosen = newcomer;
         Cut(chosen, watched_.at(chosen));
     }
 }
 
-int ConnectionWatch::OldestIdle(int newcomer) {
+int ConnectionWatch::OldestIdle(int newcomer, Clock::time_point quiet_since, std::size_t more_than) {
     for (const auto& [since, socket] : by_age_) {
+        if (since > quiet_since) break;
         Watched& watched = watched_.at(socket);
-        if (socket == newcomer || watched.answering || watched.has_begun) continue;
+        if (socket == newcomer || watched.answering || watched.has_begun ||
+            held_.at(watched.address) <= more_than)
+            continue;
         // Asked last, at the moment of the cut, so that a request that has begun to arrive is kept.
         if (ReceivedOn(socket) == watched.received) return socket;
         watched.has_begun = true;
@@ -116,22 +132,23 @@ int ConnectionWatch::OldestIdle(int newcomer) {
     return -1;
 }
 
-int ConnectionWatch::OldestOfBusiest(int newcomer) {
+std::uint32_t ConnectionWatch::Busiest(int newcomer) const {
     const std::uint32_t newcomer_address = watched_.at(newcomer).address;
     std::uint32_t busiest = newcomer_address;
     std::size_t most = 0;
     for (const auto& [address, held] : held_) {
         if (address != newcomer_address && held > most) std::tie(busiest, most) = std::tie(address, held);
     }
-    if (busiest == newcomer_address) return -1;
-    int oldest_begun = -1;
+    return busiest;
+}
+
+int ConnectionWatch::OldestOf(std::uint32_t address, bool answering) const {
     for (const auto& [since, socket] : by_age_) {
         const Watched& watched = watched_.at(socket);
-        if (watched.address != busiest) continue;
-        if (watched.answering) return socket;
-        if (oldest_begun < 0) oldest_begun = socket;
+        if (watched.address == address && watched.answering == answering && (answering || watched.has_begun))
+            return socket;
     }
-    return most > kFewConnections ? oldest_begun : -1;
+    return -1;
 }
 
 void ConnectionWatch::Sweep() {

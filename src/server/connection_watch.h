@@ -16,13 +16,14 @@ namespace spinwright::server {
 // for ever.
 //
 // It also keeps room for a newcomer: once `room` connections are held, each new one cuts the oldest idle
-// connection of any address, one that has sent nothing since its start or its last answer; the search
-// goes oldest first and stops at the first idle one. Only when none is idle does it cut from the address
-// that holds the most, other than the newcomer's: its oldest connection whose answer is on its way, or,
-// failing that and only from an address that holds more than a household's few, its oldest with a
-// request under way. Else the newcomer goes. Else a crowd from a few addresses would fill the server, and
-// another address would wait in the queue until the crowd's deadline; and a house of friends behind one
-// address, or the game's own burst at login, would lose requests that it had sent.
+// connection of any address, one that has sent nothing since its start or its last answer for longer
+// than a request takes on its way; the search goes oldest first and stops at the first idle one. Failing
+// that, it cuts from the address that holds the most, other than the newcomer's, the oldest connection
+// whose answer is on its way; then one idle for less time of an address that holds many; then the
+// busiest address's oldest with a request under way; then any idle one. Else the newcomer goes. Else a
+// crowd from a few addresses would fill the server, and another address would wait in the queue until
+// the crowd's deadline; and a house of friends behind one address, or the game's own burst at login,
+// would lose requests that it had sent.
 //
 // Used only on the server's thread, inside or between the library's turns: a socket is closed only
 // inside a turn, after its connection has been told closed, so a socket held here still belongs to its
@@ -64,8 +65,11 @@ private:
     void Release(int socket, const Watched& watched);
     void MakeRoom(int newcomer);
     // Minus one when there is none.
-    int OldestIdle(int newcomer);
-    int OldestOfBusiest(int newcomer);
+    int OldestIdle(int newcomer, Clock::time_point quiet_since, std::size_t more_than);
+    // The address that holds the most apart from the newcomer's; the newcomer's when there is no other.
+    std::uint32_t Busiest(int newcomer) const;
+    // Of those answered or with a request under way.
+    int OldestOf(std::uint32_t address, bool answering) const;
     void SetSince(int socket, Watched& watched, Clock::time_point since);
 
     Clock::duration deadline_;

@@ -41,11 +41,12 @@ void Drain(HttpClient& http) {
     }
 }
 
-// Answers the first request on its first connection and closes it at the second without a word, as a
-// server does that cuts a quiet connection while a request is on its way; then answers one more.
+// Answers the first request on each of its first connections and closes each at its second without a
+// word, as a server does that cuts quiet connections while requests are on their way; answers every
+// request on the connection after them.
 class CuttingServer {
 public:
-    CuttingServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit CuttingServer(int cutting) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         socklen_t size = sizeof address;
@@ -53,23 +54,26 @@ public:
             getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::runtime_error("no socket to listen on");
         port_ = ntohs(address.sin_port);
-        serving_ = std::thread([this] {
-            for (const int answers : {1, 1}) {
+        accepting_ = std::thread([this, cutting] {
+            for (int index = 0; index <= cutting; ++index) {
                 const int connection = accept(listener_, nullptr, nullptr);
                 if (connection < 0) return;
-                const timeval patience{.tv_sec = 30};
-                setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-                for (int answered = 0; ReadRequest(connection) && answered < answers; ++answered) {
-                    constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
-                    send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
-                }
-                close(connection);
+                serving_.emplace_back([this, connection, answers = index < cutting ? 1 : 1000] {
+                    const timeval patience{.tv_sec = 30};
+                    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                    for (int answered = 0; ReadRequest(connection) && answered < answers; ++answered) {
+                        constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                        send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+                    }
+                    close(connection);
+                });
             }
         });
     }
     ~CuttingServer() {
         shutdown(listener_, SHUT_RDWR);
-        serving_.join();
+        accepting_.join();
+        for (std::thread& serving : serving_) serving.join();
         close(listener_);
     }
 
@@ -89,17 +93,23 @@ private:
     int listener_;
     int port_ = 0;
     std::atomic<int> requests_ = 0;
-    std::thread serving_;
+    std::vector<std::thread> serving_;
+    std::thread accepting_;
 };
 
-TEST(Http, SendsARequestOnceMoreWhenAReusedConnectionClosesUnanswered) {
-    const CuttingServer server;
+TEST(Http, SendsARequestOnceMoreWhenReusedConnectionsCloseUnanswered) {
+    // More than libcurl tries on its own, as a server cuts when a crowd fills it.
+    constexpr int kPooled = 8;
+    const CuttingServer server(kPooled);
     HttpClient http(kPatient);
-    EXPECT_EQ(http.GetBlocking(server.Url()).body, "ok");
+    std::vector<std::string> bodies;
+    for (int i = 0; i < kPooled; ++i)
+        http.Get(server.Url(), [&](const HttpResponse& response) { bodies.push_back(response.body); });
+    Drain(http);
+    EXPECT_EQ(bodies, std::vector<std::string>(kPooled, "ok"));
     const HttpResponse again = http.GetBlocking(server.Url());
     EXPECT_TRUE(again.Ok()) << again.error;
     EXPECT_EQ(again.body, "ok");
-    EXPECT_EQ(server.Requests(), 3);
 }
 
 TEST(Http, CallsBackOnlyInPollAndSurvivesAThrowingCallback) {

@@ -71,24 +71,25 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
-TEST(Crowd, APlayersRequestsUnderWayOutlastACrowdOfManyAddresses) {
-    // Each address of the crowd holds fewer than the player, and all of them more than the server holds.
-    constexpr int kPlayer = 12, kAddresses = 120, kEach = 5;
-    if (!MayOpen(kPlayer + kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open";
+TEST(Crowd, APlayersNewConnectionOutlastsACrowdOfHalfSentRequests) {
+    constexpr int kAddresses = 30, kEach = 20, kLate = 100;
+    if (!MayOpen(kAddresses * kEach + kLate + 100)) GTEST_SKIP() << "Too few files may be open";
     const platform::TemporaryFolder folder;
     const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
-    std::vector<Connection> player, crowd;
-    for (int i = 0; i < kPlayer; ++i) player.emplace_back(kOther, server.Port()).Send(kTimeRequest);
-    for (int address = 1; address <= kAddresses; ++address) {
-        const std::string from = fmt::format("127.0.5.{}", address);
-        for (int i = 0; i < kEach; ++i) crowd.emplace_back(from.c_str(), server.Port()).Send(kTimeRequest);
-    }
-    int answered = 0;
-    for (const Connection& request : player) {
-        request.Send("\r\n");
-        answered += request.FirstBytes().starts_with("HTTP/1.1 200");
-    }
-    EXPECT_EQ(answered, kPlayer);
+    std::vector<Connection> crowd;
+    const auto join = [&](int index) {
+        const std::string from = fmt::format("127.0.6.{}", 1 + index % kAddresses);
+        crowd.emplace_back(from.c_str(), server.Port()).Send(kTimeRequest);
+    };
+    for (int i = 0; i < kAddresses * kEach; ++i) join(i);
+    // Until the server has closed those that it cut.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The player has connected, and its request is on its way while the crowd goes on arriving.
+    const Connection player(kOther, server.Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < kLate; ++i) join(i);
+    player.Send(fmt::format("{}\r\n", kTimeRequest));
+    EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {

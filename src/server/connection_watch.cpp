@@ -19,13 +19,6 @@ int SocketOf(MHD_Connection* connection) {
     return MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
 }
 
-std::uint32_t AddressOf(MHD_Connection* connection) {
-    const sockaddr* client =
-        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
-    if (!client || client->sa_family != AF_INET) return 0;
-    return reinterpret_cast<const sockaddr_in*>(client)->sin_addr.s_addr;
-}
-
 // All that the client has sent on the connection, read or not.
 std::uint64_t ReceivedOn(int socket) {
     tcp_info info{};
@@ -34,6 +27,13 @@ std::uint64_t ReceivedOn(int socket) {
 }
 
 }  // namespace
+
+std::uint32_t AddressOf(MHD_Connection* connection) {
+    const sockaddr* client =
+        MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+    if (!client || client->sa_family != AF_INET) return 0;
+    return reinterpret_cast<const sockaddr_in*>(client)->sin_addr.s_addr;
+}
 
 // More than a household's devices hold behind one address: the briefly quiet connections of such an
 // address go before a request under way elsewhere.

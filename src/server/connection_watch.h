@@ -10,6 +10,9 @@ struct MHD_Connection;
 
 namespace spinwright::server {
 
+// The client's IPv4 address, in network order; zero for any other.
+std::uint32_t AddressOf(MHD_Connection* connection);
+
 // Gives each request a deadline, counted from the connection's start or from the last answer on it, and
 // cuts a connection that passes it, or whose client has ended its side with no answer on the way. The
 // idle limit of the HTTP library alone lets a client that sends a byte now and then hold a connection

@@ -142,16 +142,18 @@ GameServer::GameServer(const ServerOptions& options)
         // Answering the first call, which only announces the headers, would close the connection.
         if (!std::exchange(*has_begun, server) || std::exchange(*body_size, 0) > 0) return MHD_YES;
         auto& self = *static_cast<GameServer*>(server);
+        if (!self.turns_.MayAnswer(connection, AddressOf(connection))) return MHD_YES;
         self.watch_.Answering(connection);
         return Respond(self.scripts_, connection, path, method);
     };
     // Polled by the server's own thread, which looks after the deadlines between the library's turns.
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR, &address,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-        MHD_OPTION_CONNECTION_LIMIT, limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
-        MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_, MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered,
-        &watch_, MHD_OPTION_URI_LOG_CALLBACK, RefuseManyFields, nullptr, MHD_OPTION_END);
+        MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
+        &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT, limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        limits_.per_address, MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
+        MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_URI_LOG_CALLBACK, RefuseManyFields,
+        nullptr, MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port,
                                              std::strerror(errno)));
@@ -187,11 +189,15 @@ void GameServer::Serve() {
             wait = std::min<decltype(wait)>(wait, static_cast<decltype(wait)>(due));
         poll(waits, 2, static_cast<int>(std::max<decltype(wait)>(wait, 0)));
         MHD_run(daemon_);
+        turns_.NextTurn();
         if (Clock::now() >= next_sweep) {
             watch_.Sweep();
             next_sweep = Clock::now() + kSweepPeriod;
         }
     }
+    // The library stops only once no connection is suspended.
+    turns_.ResumeAll();
+    MHD_run(daemon_);
 }
 
 }  // namespace spinwright::server

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/random.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -85,6 +86,33 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
     constexpr std::size_t kHeldBack = 0;
 #endif
     EXPECT_LT(server.Memory() - before, (std::size_t{256} << 20) + kHeldBack);
+}
+
+TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
+    constexpr int kPlayers = 7, kKeys = 30, kAddresses = 6, kEach = 35;
+    if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    // Values of many short words, which no client reads as they stand, each stored under a key of its own.
+    RandomSource chance(27);
+    for (int player = 0; player < kPlayers; ++player) {
+        for (int key = 0; key < kKeys; ++key) {
+            std::string words;
+            while (words.size() < 60'000)
+                words += fmt::format("{}{} ", "abc%+"[chance.Range(0, 5)], key % 10);
+            ASSERT_EQ(Set(fmt::format("p{}", player), fmt::format("K{}", key), words)["ret"].AsInt(), 0);
+        }
+    }
+    // Each of the crowd asks for another key, and never reads the answer.
+    std::vector<Connection> crowd;
+    for (int i = 0; i < kAddresses * kEach; ++i) {
+        const std::string from = fmt::format("127.0.7.{}", 1 + i % kAddresses);
+        const std::string target =
+            Target(fmt::format("p{}", i % kPlayers), "get", fmt::format("K{}", i % kKeys));
+        crowd.emplace_back(from.c_str(), server.Port(), 1024)
+            .Send(fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n", target));
+    }
+    const Clock::time_point asked = Clock::now();
+    EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(Clock::now() - asked, milliseconds(1000));
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {

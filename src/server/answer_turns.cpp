@@ -18,6 +18,8 @@ bool AnswerTurns::MayAnswer(MHD_Connection* connection, std::uint32_t address) {
 
 void AnswerTurns::NextTurn() {
     answered_.clear();
+    // A connection resumed for the turn just run but closed in it is never asked about.
+    granted_.clear();
     for (auto next = waiting_.begin(); next != waiting_.end();) {
         auto& [address, queue] = *next;
         for (unsigned count = 0; count < kAnswersPerTurn && !queue.empty(); ++count) {

@@ -192,7 +192,11 @@ std::string Scripts::UserInfo(const Query& query) {
     if (!query.contains("value") || query.at("value").size() > kLongestValue)
         throw BadRequest("value is missing or too long");
     verdicts_.erase({uid, key});
-    return Result(players_.Set(uid, key, query.at("value")) ? 0 : Protocol::kRejected);
+    const std::string& value = query.at("value");
+    if (!players_.Set(uid, key, value)) return Result(Protocol::kRejected);
+    // Found now, by the one who uploads, rather than by the first of the many who download.
+    if (!value.empty()) ReadsAsItStands(uid, key, value);
+    return Result(0);
 }
 
 std::string Scripts::GetRankInfo(const Query& query) {

@@ -20,6 +20,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// What a crowd's answers may add to the server's memory. The address sanitizer holds up to 256 MB of freed
+// memory back, to catch its use.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kMostCrowdMemory = std::size_t{512} << 20;
+#else
+constexpr std::size_t kMostCrowdMemory = std::size_t{256} << 20;
+#endif
+
 // What one client can make the real server do for all the others.
 class HostileClient : public testing::Test {
 protected:
@@ -78,14 +86,8 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
     // the whole crowd arrives at once, may be slow on a busy machine.
     std::ranges::sort(waits);
     EXPECT_LT(waits[kRounds / 2], milliseconds(1000)) << "the median of " << testing::PrintToString(waits);
-    // Each answer waits in its connection, which holds no more than any other. The address sanitizer holds
-    // up to 256 MB of freed memory back, to catch its use.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr std::size_t kHeldBack = std::size_t{256} << 20;
-#else
-    constexpr std::size_t kHeldBack = 0;
-#endif
-    EXPECT_LT(server.Memory() - before, (std::size_t{256} << 20) + kHeldBack);
+    // Each answer waits in its connection, which holds no more than any other.
+    EXPECT_LT(server.Memory() - before, kMostCrowdMemory);
 }
 
 TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
@@ -102,6 +104,7 @@ TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
         }
     }
     // Each of the crowd asks for another key, and never reads the answer.
+    const std::size_t before = server.Memory();
     std::vector<Connection> crowd;
     for (int i = 0; i < kAddresses * kEach; ++i) {
         const std::string from = fmt::format("127.0.7.{}", 1 + i % kAddresses);
@@ -113,6 +116,7 @@ TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
     const Clock::time_point asked = Clock::now();
     EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+    EXPECT_LT(server.Memory() - before, kMostCrowdMemory);
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {

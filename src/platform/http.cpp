@@ -31,6 +31,8 @@ struct Request {
     std::optional<std::vector<FormField>> form;
 
     State state = State::Waiting;
+    // Sent again on a new connection, after a reused one closed without a word.
+    bool is_retry = false;
     HttpResponse response;
     char error_text[CURL_ERROR_SIZE] = {};
     Owned<curl_mime, curl_mime_free> mime;
@@ -154,6 +156,7 @@ private:
         request.state = Request::State::Running;
         request.easy.reset(curl_easy_init());
         Configure(request, options.ca_file ? options.ca_file() : "");
+        if (request.is_retry) curl_easy_setopt(request.easy.get(), CURLOPT_FRESH_CONNECT, 1L);
         if (curl_multi_add_handle(multi_.get(), request.easy.get()) != CURLM_OK)
             End(request, CURLE_FAILED_INIT);
     }
@@ -170,7 +173,27 @@ private:
         return has_any_ended;
     }
 
+    // A server may close a connection that has kept quiet while the request was on its way; the request
+    // never reached it, and goes once more. Only on a reused connection, from which no byte came back.
+    bool ShouldRetry(const Request& request, CURLcode result) const {
+        if (request.is_retry || !request.response.Ok()) return false;
+        if (result != CURLE_GOT_NOTHING && result != CURLE_SEND_ERROR && result != CURLE_RECV_ERROR)
+            return false;
+        long connects = 0, header_bytes = 0;
+        curl_easy_getinfo(request.easy.get(), CURLINFO_NUM_CONNECTS, &connects);
+        curl_easy_getinfo(request.easy.get(), CURLINFO_HEADER_SIZE, &header_bytes);
+        return connects == 0 && header_bytes == 0 && request.response.body.empty();
+    }
+
     void End(Request& request, CURLcode result) {
+        if (ShouldRetry(request, result)) {
+            curl_multi_remove_handle(multi_.get(), request.easy.get());
+            request.easy.reset();
+            request.error_text[0] = '\0';
+            request.is_retry = true;
+            request.state = Request::State::Waiting;
+            return;
+        }
         HttpResponse& response = request.response;
         long status = 0;
         curl_easy_getinfo(request.easy.get(), CURLINFO_RESPONSE_CODE, &status);

@@ -31,8 +31,15 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
-std::string Quote(std::string_view text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+void AppendQuoted(std::string& out, std::string_view text) {
+    // Plain printable ASCII needs no escapes, and lenient text is full of such words.
+    if (std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; })) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void CheckSize(std::string_view text) {
@@ -48,6 +55,8 @@ std::size_t QuotedLength(std::string_view text) {
 
 bool NeedsQuotes(std::string_view word) {
     if (word == "true" || word == "false" || word == "null") return false;
+    // Any other bare value is a number. The parser's verdict on a word costs it an exception.
+    if (word.front() != '-' && (word.front() < '0' || word.front() > '9')) return true;
     return word.size() > kLongestNumber || !nlohmann::json::accept(word);
 }
 
@@ -64,7 +73,7 @@ std::string QuoteBareWords(std::string_view text) {
             text.front() == '"' ? QuotedLength(text) : std::max<std::size_t>(word_length, 1);
         const std::string_view token = text.substr(0, length);
         if (word_length > 0 && NeedsQuotes(token)) {
-            strict += Quote(token);
+            AppendQuoted(strict, token);
         } else {
             strict += token;
         }
@@ -224,13 +233,16 @@ void Json::DumpTo(std::string& out) const {
         case Kind::Null: out += "null"; return;
         case Kind::Bool:
         case Kind::Number: out += text_; return;
-        case Kind::Text: out += Quote(text_); return;
+        case Kind::Text: AppendQuoted(out, text_); return;
         case Kind::Array:
         case Kind::Object:
             out += IsObject() ? '{' : '[';
             for (std::size_t i = 0; i < items_.size(); ++i) {
                 if (i > 0) out += ',';
-                if (IsObject()) out += Quote(keys_[i]) + ':';
+                if (IsObject()) {
+                    AppendQuoted(out, keys_[i]);
+                    out += ':';
+                }
                 items_[i].DumpTo(out);
             }
             out += IsObject() ? '}' : ']';

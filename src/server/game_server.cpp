@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace spinwright::server {
@@ -98,9 +99,12 @@ MHD_Result Respond(Scripts& scripts, MHD_Connection* connection, const char* pat
     Reply reply = std::string_view(method) == MHD_HTTP_METHOD_GET
                       ? scripts.Answer(path, query)
                       : Reply{"Only GET is served", MHD_HTTP_METHOD_NOT_ALLOWED};
-    MHD_Response* response =
-        MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
+    // The answer hands its text over, which a large value would otherwise be copied once more into.
+    auto body = std::make_unique<std::string>(std::move(reply.body));
+    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+        body->size(), body->data(), [](void* text) { delete static_cast<std::string*>(text); }, body.get());
     if (!response) return MHD_NO;
+    body.release();
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     const MHD_Result result = MHD_queue_response(connection, reply.status, response);
     MHD_destroy_response(response);
@@ -122,7 +126,8 @@ void NoteAnswered(void* watch, MHD_Connection* connection, void**, MHD_RequestTe
 }  // namespace
 
 GameServer::GameServer(const ServerOptions& options)
-    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix),
+    : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix,
+               options.most_database_bytes),
       limits_(Limits()),
       watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare) {
     const auto port = static_cast<std::uint16_t>(options.port);
@@ -137,16 +142,18 @@ GameServer::GameServer(const ServerOptions& options)
         // Answering the first call, which only announces the headers, would close the connection.
         if (!std::exchange(*has_begun, server) || std::exchange(*body_size, 0) > 0) return MHD_YES;
         auto& self = *static_cast<GameServer*>(server);
+        if (!self.turns_.MayAnswer(connection, AddressOf(connection))) return MHD_YES;
         self.watch_.Answering(connection);
         return Respond(self.scripts_, connection, path, method);
     };
     // Polled by the server's own thread, which looks after the deadlines between the library's turns.
     daemon_ = MHD_start_daemon(
-        MHD_USE_EPOLL, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR, &address,
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds,
-        MHD_OPTION_CONNECTION_LIMIT, limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT, limits_.per_address,
-        MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_, MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered,
-        &watch_, MHD_OPTION_URI_LOG_CALLBACK, RefuseManyFields, nullptr, MHD_OPTION_END);
+        MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, port, nullptr, nullptr, serve, this, MHD_OPTION_SOCK_ADDR,
+        &address, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory, MHD_OPTION_CONNECTION_TIMEOUT,
+        kIdleSeconds, MHD_OPTION_CONNECTION_LIMIT, limits_.in_all, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+        limits_.per_address, MHD_OPTION_NOTIFY_CONNECTION, NoteConnection, &watch_,
+        MHD_OPTION_NOTIFY_COMPLETED, NoteAnswered, &watch_, MHD_OPTION_URI_LOG_CALLBACK, RefuseManyFields,
+        nullptr, MHD_OPTION_END);
     if (!daemon_) {
         throw std::runtime_error(fmt::format("The server cannot listen on {}:{}: {}", options.address, port,
                                              std::strerror(errno)));
@@ -182,11 +189,15 @@ void GameServer::Serve() {
             wait = std::min<decltype(wait)>(wait, static_cast<decltype(wait)>(due));
         poll(waits, 2, static_cast<int>(std::max<decltype(wait)>(wait, 0)));
         MHD_run(daemon_);
+        turns_.NextTurn();
         if (Clock::now() >= next_sweep) {
             watch_.Sweep();
             next_sweep = Clock::now() + kSweepPeriod;
         }
     }
+    // The library stops only once no connection is suspended.
+    turns_.ResumeAll();
+    MHD_run(daemon_);
 }
 
 }  // namespace spinwright::server

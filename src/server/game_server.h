@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "server/answer_turns.h"
 #include "server/connection_watch.h"
 #include "server/scripts.h"
 
@@ -25,9 +26,11 @@ struct ServerOptions {
     // The longest that a client may take over a request, from the connection's start or from the last
     // answer on it, until its answer has been sent.
     int request_seconds = 30;
+    // Past it, a write that would grow the database is rejected.
+    std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes;
 };
 
-// Serves the scripts over HTTP, one request at a time, from a thread of its own.
+// Serves the scripts over HTTP, one request at a time and the addresses in turn, from a thread of its own.
 class GameServer {
 public:
     // Throws std::runtime_error with one clear line, and DamagedDatabase for a database that cannot be used.
@@ -44,6 +47,7 @@ private:
     Scripts scripts_;
     ConnectionLimits limits_;
     ConnectionWatch watch_;
+    AnswerTurns turns_;
     MHD_Daemon* daemon_ = nullptr;
     // Written to stop the thread.
     int stop_ = -1;

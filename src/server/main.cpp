@@ -46,7 +46,14 @@ int main(int argc, char** argv) {
                    "The longest a client may take over a request, idle or not (30)")
         ->check(CLI::PositiveNumber)
         ->type_name("SECONDS");
+    std::uint64_t most_megabytes = server::PlayerDatabase::kDefaultMostDatabaseBytes >> 20;
+    app.add_option("--most-megabytes", most_megabytes,
+                   "The most that the database may hold; past it, a write that would grow it is rejected "
+                   "(1024)")
+        ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 30))
+        ->type_name("MB");
     return RunProgram(app, argc, argv, [&] {
+        options.most_database_bytes = most_megabytes << 20;
         const auto settings =
             settings_file.empty() ? platform::GameSettings{} : platform::ReadSettings(settings_file);
         std::tie(options.address, options.port) = listen;

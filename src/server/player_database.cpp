@@ -39,7 +39,8 @@ Standing ReadStanding(const Sqlite::Row& row) {
 
 }  // namespace
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) : sql_(file) {
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file, std::uint64_t most_database_bytes)
+    : sql_(file), most_database_bytes_(most_database_bytes) {
     sql_.Transact([&] {
         std::vector<std::string> tables;
         // The library's own tables, such as those of ANALYZE, are no concern of ours.
@@ -61,25 +62,47 @@ std::string PlayerDatabase::Get(const std::string& uid, const std::string& key) 
 }
 
 bool PlayerDatabase::Set(const std::string& uid, const std::string& key, const std::string& value) {
+    Holding& holding = HoldingOf(uid);
+    const auto old =
+        sql_.Run("SELECT length(CAST(value AS BLOB)) FROM records WHERE uid = ? AND key = ?", {uid, key});
+    const std::size_t old_size = old.empty() ? 0 : static_cast<std::size_t>(std::stoll(old.front().Text(0)));
     if (value.empty()) {
         sql_.Run("DELETE FROM records WHERE uid = ? AND key = ?", {uid, key});
+        if (!old.empty()) holding = {holding.keys - 1, holding.bytes - old_size};
         return true;
     }
-    const Sqlite::Row held = sql_.Run(
-                                     "SELECT count(*), count(*) FILTER (WHERE key = ?2), "
-                                     "total(length(CAST(value AS BLOB))) FILTER (WHERE key <> ?2) "
-                                     "FROM records WHERE uid = ?1",
-                                     {uid, key})
-                                 .front();
-    const bool is_new = held.Int(1) == 0;
-    if ((is_new && held.Int(0) >= kMostKeys) || std::stod(held.Text(2)) + value.size() > kMostBytes)
+    const bool is_new = old.empty();
+    if ((is_new && holding.keys >= kMostKeys) || holding.bytes - old_size + value.size() > kMostBytes ||
+        ((is_new || value.size() > old_size) && IsFull()))
         return false;
     sql_.Run("REPLACE INTO records VALUES (?, ?, ?)", {uid, key, value});
+    holding = {holding.keys + (is_new ? 1 : 0), holding.bytes - old_size + value.size()};
     return true;
 }
 
-void PlayerDatabase::Register(const std::string& uid) {
+PlayerDatabase::Holding& PlayerDatabase::HoldingOf(const std::string& uid) {
+    // Each entry is small, but UIDs cost a client with the sign texts nothing; forgotten ones are read again.
+    constexpr std::size_t kMostHoldings = 1 << 16;
+    if (const auto known = holdings_.find(uid); known != holdings_.end()) return known->second;
+    if (holdings_.size() >= kMostHoldings) holdings_.clear();
+    const Sqlite::Row held =
+        sql_.Run("SELECT count(*), total(length(CAST(value AS BLOB))) FROM records WHERE uid = ?", {uid})
+            .front();
+    return holdings_[uid] = {held.Int(0), static_cast<std::size_t>(std::stod(held.Text(1)))};
+}
+
+std::uint64_t PlayerDatabase::DatabaseBytes() {
+    const auto pages = [&](const char* pragma) {
+        return static_cast<std::uint64_t>(std::stoll(sql_.Run(pragma).front().Text(0)));
+    };
+    return (pages("PRAGMA page_count") - pages("PRAGMA freelist_count")) * pages("PRAGMA page_size");
+}
+
+bool PlayerDatabase::Register(const std::string& uid) {
+    if (IsFull() && sql_.Run("SELECT 1 FROM standings WHERE season = '' AND uid = ?", {uid}).empty())
+        return false;
     sql_.Run("INSERT OR IGNORE INTO standings VALUES ('', ?, ?, 0, 0)", {uid, Standing::kFirstScore});
+    return true;
 }
 
 Standing PlayerDatabase::StandingOf(const std::string& uid) {
@@ -93,7 +116,12 @@ void PlayerDatabase::SetStanding(const Standing& standing) {
              {standing.uid, standing.score, standing.win, standing.lose});
 }
 
-int PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
+std::optional<int> PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
+    if (IsFull() && sql_.Run("SELECT count(*) FROM standings WHERE season IN ('', ?) AND uid IN (?, ?)",
+                             {ThisMonth(), winner, loser})
+                            .front()
+                            .Int(0) < 4)
+        return std::nullopt;
     int change = 0;
     sql_.Transact([&] {
         const int lead = StandingOf(winner).score - StandingOf(loser).score;
@@ -160,6 +188,14 @@ void PlayerDatabase::Move(const std::string& old_uid, const std::string& new_uid
             sql_.Run("UPDATE " + table + " SET uid = ? WHERE uid = ?", {new_uid, old_uid});
         }
     });
+    const auto moved = holdings_.find(old_uid);
+    if (moved == holdings_.end()) {
+        holdings_.erase(new_uid);
+        return;
+    }
+    const Holding holding = moved->second;
+    moved->second = {};
+    holdings_[new_uid] = holding;
 }
 
 }  // namespace spinwright::server

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "server/sqlite.h"
 
@@ -22,8 +24,12 @@ struct Standing {
 // month ranks those who fought in it, by their score after their last battle there.
 class PlayerDatabase {
 public:
-    // A new file is given the practice players.
-    explicit PlayerDatabase(const std::filesystem::path& file);
+    // Far above what a house of friends writes, and a share of a phone's or a small computer's disk.
+    static constexpr std::uint64_t kDefaultMostDatabaseBytes = std::uint64_t{1} << 30;
+
+    // A new file is given the practice players. Past `most_database_bytes`, no write adds to the file.
+    explicit PlayerDatabase(const std::filesystem::path& file,
+                            std::uint64_t most_database_bytes = kDefaultMostDatabaseBytes);
 
     // Far above what the game itself writes for a player (its gyros, designs, skins, glue, records, line-up
     // and a best score a month, some hundred keys and a few hundred KB), and little enough that moving or
@@ -33,15 +39,17 @@ public:
 
     // Empty for a key that holds nothing.
     std::string Get(const std::string& uid, const std::string& key);
-    // False, and nothing stored, for a new key of a player who holds kMostKeys already, or a value that
-    // would take the player's values past kMostBytes.
+    // False, and nothing stored, for a new key of a player who holds kMostKeys already, a value that
+    // would take the player's values past kMostBytes, or a larger value once the database is full.
     bool Set(const std::string& uid, const std::string& key, const std::string& value);
 
-    void Register(const std::string& uid);
+    // False, and nothing stored, for a new player once the database is full.
+    bool Register(const std::string& uid);
     Standing StandingOf(const std::string& uid);
     void SetStanding(const Standing& standing);
-    // Moves the same positive amount from the loser to the winner, and returns it.
-    int Settle(const std::string& winner, const std::string& loser);
+    // Moves the same positive amount from the loser to the winner, and returns it; nothing, and nothing
+    // changed, when the database is full and the battle would give either player a new line.
+    std::optional<int> Settle(const std::string& winner, const std::string& loser);
 
     // Only players who have fought are ranked. Equal scores go by UID.
     std::vector<Standing> Leaders(const std::string& season, int count);
@@ -53,9 +61,22 @@ public:
     void Move(const std::string& old_uid, const std::string& new_uid);
 
 private:
+    // What a player's values take, which each upload weighs against the caps.
+    struct Holding {
+        int keys = 0;
+        std::size_t bytes = 0;
+    };
+
     void CountBattle(const std::string& uid, int change);
+    // Read from the table on first use, then kept up to date by every change.
+    Holding& HoldingOf(const std::string& uid);
+    // The pages in use, which the free ones left by deletions do not count.
+    std::uint64_t DatabaseBytes();
+    bool IsFull() { return DatabaseBytes() >= most_database_bytes_; }
 
     Sqlite sql_;
+    std::uint64_t most_database_bytes_;
+    std::unordered_map<std::string, Holding> holdings_;
 };
 
 }  // namespace spinwright::server

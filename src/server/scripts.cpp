@@ -110,24 +110,34 @@ bool FitsAsItStands(const std::string& value) {
 }
 
 // A stored text goes back as it came, unless it would break the reply around it: then it is quoted. The
-// client URL-decodes the whole reply to a record download.
+// client URL-decodes the whole reply to a record download, so its own marks are escaped. Built in one
+// pass into a text of the right size, as a large value is downloaded far more often than it changes.
 std::string Embed(const std::string& value, bool as_it_stands) {
-    std::string reply = as_it_stands ? R"({"ret":0,"value":)" + value + "}" : Accept("value", value);
-    std::string escaped;
-    escaped.reserve(reply.size());
-    for (std::size_t from = 0; from < reply.size();) {
-        const std::size_t mark = std::min(reply.find_first_of("%+", from), reply.size());
-        escaped.append(reply, from, mark - from);
-        if (mark < reply.size()) escaped += reply[mark] == '%' ? "%25" : "%2b";
-        from = mark + 1;
+    constexpr std::string_view kStart = R"({"ret":0,"value":)";
+    const std::string quoted = as_it_stands ? std::string() : Json(value).Dump();
+    const std::string_view inner = as_it_stands ? std::string_view(value) : quoted;
+    const auto marks =
+        static_cast<std::size_t>(std::ranges::count_if(inner, [](char c) { return c == '%' || c == '+'; }));
+    std::string reply;
+    reply.reserve(kStart.size() + inner.size() + 2 * marks + 1);
+    reply += kStart;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < inner.size(); ++at) {
+        if (inner[at] != '%' && inner[at] != '+') continue;
+        reply.append(inner, from, at - from);
+        reply += inner[at] == '%' ? "%25" : "%2b";
+        from = at + 1;
     }
-    return escaped;
+    reply.append(inner, from);
+    reply += '}';
+    return reply;
 }
 
 }  // namespace
 
-Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix)
-    : players_(database),
+Scripts::Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix,
+                 std::uint64_t most_database_bytes)
+    : players_(database, most_database_bytes),
       sign_prefix_(std::move(sign_prefix)),
       sign_suffix_(std::move(sign_suffix)),
       chance_(static_cast<std::uint64_t>(platform::Clock::Now())) {}
@@ -168,7 +178,7 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
 }
 
 std::string Scripts::SetUser(const Query& query) {
-    players_.Register(Field(query, "uid"));
+    if (!players_.Register(Field(query, "uid"))) return Result(Protocol::kRejected);
     return Accept("value", Field(query, "uid"));
 }
 
@@ -182,7 +192,11 @@ std::string Scripts::UserInfo(const Query& query) {
     if (!query.contains("value") || query.at("value").size() > kLongestValue)
         throw BadRequest("value is missing or too long");
     verdicts_.erase({uid, key});
-    return Result(players_.Set(uid, key, query.at("value")) ? 0 : Protocol::kRejected);
+    const std::string& value = query.at("value");
+    if (!players_.Set(uid, key, value)) return Result(Protocol::kRejected);
+    // Found now, by the one who uploads, rather than by the first of the many who download.
+    if (!value.empty()) ReadsAsItStands(uid, key, value);
+    return Result(0);
 }
 
 std::string Scripts::GetRankInfo(const Query& query) {
@@ -212,7 +226,9 @@ std::string Scripts::BattleResult(const Query& query) {
     const std::string &first = Field(query, "uid1"), &second = Field(query, "uid2");
     if (first == second) throw BadRequest("a battle needs two players");
     if (winner == 0) return Accept("score", 0);
-    return Accept("score", winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first));
+    const std::optional<int> score =
+        winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first);
+    return score ? Accept("score", *score) : Result(Protocol::kRejected);
 }
 
 std::string Scripts::ResetUserUid(const Query& query) {
@@ -226,6 +242,7 @@ std::string Scripts::ResetUserUid(const Query& query) {
 }
 
 bool Scripts::ReadsAsItStands(const std::string& uid, const std::string& key, const std::string& value) {
+    if (value.size() < kSmallestRemembered) return FitsAsItStands(value);
     const auto known = verdicts_.find({uid, key});
     if (known != verdicts_.end()) return known->second;
     if (verdicts_.size() >= kMostVerdicts) verdicts_.clear();

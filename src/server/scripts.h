@@ -21,7 +21,8 @@ class Scripts {
 public:
     static constexpr std::size_t kLongestValue = 64 * 1024;
 
-    Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix);
+    Scripts(const std::filesystem::path& database, std::string sign_prefix, std::string sign_suffix,
+            std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes);
 
     // Never throws. A wrong signature gets "ret" 2, a malformed request the status 400, an unknown script
     // 404, and a failure of the database 500.
@@ -39,8 +40,10 @@ private:
     // Whether the stored value goes back inside the reply as it stands, which is found once for each.
     bool ReadsAsItStands(const std::string& uid, const std::string& key, const std::string& value);
 
-    // Enough for the keys that the players download most.
-    static constexpr std::size_t kMostVerdicts = 4096;
+    // Verdicts on the values that take long to check: as many as such values fill a database of the
+    // default limit. A smaller value is checked again on each download.
+    static constexpr std::size_t kSmallestRemembered = 16 << 10;
+    static constexpr std::size_t kMostVerdicts = (std::size_t{1} << 30) / kSmallestRemembered;
 
     PlayerDatabase players_;
     std::string sign_prefix_;

@@ -1,8 +1,13 @@
 #include "platform/http.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <latch>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -34,6 +39,77 @@ void Drain(HttpClient& http) {
         http.WaitForActivity(1000);
         http.Poll();
     }
+}
+
+// Answers the first request on each of its first connections and closes each at its second without a
+// word, as a server does that cuts quiet connections while requests are on their way; answers every
+// request on the connection after them.
+class CuttingServer {
+public:
+    explicit CuttingServer(int cutting) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET};
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        socklen_t size = sizeof address;
+        if (bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener_, 8) != 0 ||
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no socket to listen on");
+        port_ = ntohs(address.sin_port);
+        accepting_ = std::thread([this, cutting] {
+            for (int index = 0; index <= cutting; ++index) {
+                const int connection = accept(listener_, nullptr, nullptr);
+                if (connection < 0) return;
+                serving_.emplace_back([this, connection, answers = index < cutting ? 1 : 1000] {
+                    const timeval patience{.tv_sec = 30};
+                    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+                    for (int answered = 0; ReadRequest(connection) && answered < answers; ++answered) {
+                        constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                        send(connection, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+                    }
+                    close(connection);
+                });
+            }
+        });
+    }
+    ~CuttingServer() {
+        shutdown(listener_, SHUT_RDWR);
+        accepting_.join();
+        for (std::thread& serving : serving_) serving.join();
+        close(listener_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+    int Requests() const { return requests_; }
+
+private:
+    bool ReadRequest(int connection) {
+        std::string head;
+        char byte = 0;
+        while (!head.ends_with("\r\n\r\n") && recv(connection, &byte, 1, 0) == 1) head += byte;
+        if (!head.ends_with("\r\n\r\n")) return false;
+        ++requests_;
+        return true;
+    }
+
+    int listener_;
+    int port_ = 0;
+    std::atomic<int> requests_ = 0;
+    std::vector<std::thread> serving_;
+    std::thread accepting_;
+};
+
+TEST(Http, SendsARequestOnceMoreWhenReusedConnectionsCloseUnanswered) {
+    // More than libcurl tries on its own, as a server cuts when a crowd fills it.
+    constexpr int kPooled = 8;
+    const CuttingServer server(kPooled);
+    HttpClient http(kPatient);
+    std::vector<std::string> bodies;
+    for (int i = 0; i < kPooled; ++i)
+        http.Get(server.Url(), [&](const HttpResponse& response) { bodies.push_back(response.body); });
+    Drain(http);
+    EXPECT_EQ(bodies, std::vector<std::string>(kPooled, "ok"));
+    const HttpResponse again = http.GetBlocking(server.Url());
+    EXPECT_TRUE(again.Ok()) << again.error;
+    EXPECT_EQ(again.body, "ok");
 }
 
 TEST(Http, CallsBackOnlyInPollAndSurvivesAThrowingCallback) {

@@ -71,6 +71,27 @@ TEST(Crowd, ACrowdFromManyAddressesLeavesRoomForAnother) {
     EXPECT_GT(std::ranges::count_if(crowd, &Connection::IsCut), 0);
 }
 
+TEST(Crowd, APlayersNewConnectionOutlastsACrowdOfHalfSentRequests) {
+    constexpr int kAddresses = 30, kEach = 20, kLate = 100;
+    if (!MayOpen(kAddresses * kEach + kLate + 100)) GTEST_SKIP() << "Too few files may be open";
+    const platform::TemporaryFolder folder;
+    const ServerProcess server(folder.Path(), {"--request-seconds", "600"});
+    std::vector<Connection> crowd;
+    const auto join = [&](int index) {
+        const std::string from = fmt::format("127.0.6.{}", 1 + index % kAddresses);
+        crowd.emplace_back(from.c_str(), server.Port()).Send(kTimeRequest);
+    };
+    for (int i = 0; i < kAddresses * kEach; ++i) join(i);
+    // Until the server has closed those that it cut.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The player has connected, and its request is on its way while the crowd goes on arriving.
+    const Connection player(kOther, server.Port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < kLate; ++i) join(i);
+    player.Send(fmt::format("{}\r\n", kTimeRequest));
+    EXPECT_THAT(player.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+}
+
 TEST(Crowd, ACrowdAnsweredOnceHoldsLittleMemory) {
     constexpr int kAddresses = 16, kEach = 128;
     if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";

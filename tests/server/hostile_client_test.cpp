@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/random.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -19,6 +20,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
+// What a crowd's answers may add to the server's memory. The address sanitizer holds up to 256 MB of freed
+// memory back, to catch its use.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t kMostCrowdMemory = std::size_t{512} << 20;
+#else
+constexpr std::size_t kMostCrowdMemory = std::size_t{256} << 20;
+#endif
+
 // What one client can make the real server do for all the others.
 class HostileClient : public testing::Test {
 protected:
@@ -27,9 +36,15 @@ protected:
                            platform::Md5Hex("lantern" + uid + type + key + "lathe"));
     }
     platform::Json Set(const std::string& uid, const std::string& key, const std::string& value) {
+        return SetOn(server, uid, key, value);
+    }
+    platform::Json SetOn(const ServerProcess& on, const std::string& uid, const std::string& key,
+                         const std::string& value) {
+        return Ask(on, fmt::format("{}&value={}", Target(uid, "set", key), platform::UrlEncode(value)));
+    }
+    platform::Json Ask(const ServerProcess& on, const std::string& target) {
         const platform::HttpResponse reply =
-            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}&value={}", server.Port(),
-                                         Target(uid, "set", key), platform::UrlEncode(value)));
+            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}", on.Port(), target));
         return reply.Ok() ? platform::Json::Parse(reply.body) : platform::Json();
     }
 
@@ -71,14 +86,37 @@ TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswer
     // the whole crowd arrives at once, may be slow on a busy machine.
     std::ranges::sort(waits);
     EXPECT_LT(waits[kRounds / 2], milliseconds(1000)) << "the median of " << testing::PrintToString(waits);
-    // Each answer waits in its connection, which holds no more than any other. The address sanitizer holds
-    // up to 256 MB of freed memory back, to catch its use.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr std::size_t kHeldBack = std::size_t{256} << 20;
-#else
-    constexpr std::size_t kHeldBack = 0;
-#endif
-    EXPECT_LT(server.Memory() - before, (std::size_t{256} << 20) + kHeldBack);
+    // Each answer waits in its connection, which holds no more than any other.
+    EXPECT_LT(server.Memory() - before, kMostCrowdMemory);
+}
+
+TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
+    constexpr int kPlayers = 7, kKeys = 30, kAddresses = 6, kEach = 35;
+    if (!MayOpen(kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    // Values of many short words, which no client reads as they stand, each stored under a key of its own.
+    RandomSource chance(27);
+    for (int player = 0; player < kPlayers; ++player) {
+        for (int key = 0; key < kKeys; ++key) {
+            std::string words;
+            while (words.size() < 60'000)
+                words += fmt::format("{}{} ", "abc%+"[chance.Range(0, 5)], key % 10);
+            ASSERT_EQ(Set(fmt::format("p{}", player), fmt::format("K{}", key), words)["ret"].AsInt(), 0);
+        }
+    }
+    // Each of the crowd asks for another key, and never reads the answer.
+    const std::size_t before = server.Memory();
+    std::vector<Connection> crowd;
+    for (int i = 0; i < kAddresses * kEach; ++i) {
+        const std::string from = fmt::format("127.0.7.{}", 1 + i % kAddresses);
+        const std::string target =
+            Target(fmt::format("p{}", i % kPlayers), "get", fmt::format("K{}", i % kKeys));
+        crowd.emplace_back(from.c_str(), server.Port(), 1024)
+            .Send(fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n", target));
+    }
+    const Clock::time_point asked = Clock::now();
+    EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(Clock::now() - asked, milliseconds(1000));
+    EXPECT_LT(server.Memory() - before, kMostCrowdMemory);
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
@@ -103,6 +141,68 @@ TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {
     EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 2);
     EXPECT_EQ(Set("heavy", "K0", "1")["ret"].AsInt(), 0);
     EXPECT_EQ(Set("heavy", "Last", large)["ret"].AsInt(), 0);
+}
+
+TEST_F(HostileClient, APlayersBytesFollowItThroughAMoveAndARestart) {
+    const std::string large(60'000, 'x');
+    const int most = static_cast<int>(server::PlayerDatabase::kMostBytes / large.size());
+    const auto move = [&](const std::string& from, const std::string& to) {
+        return Ask(server, fmt::format("/qz/resetUserUid.php?new={}&old={}&sign={}", to, from,
+                                       platform::Md5Hex("lantern" + to + from + "lathe")))["ret"]
+            .AsInt();
+    };
+    for (int key = 0; key < most; ++key)
+        ASSERT_EQ(Set("mover", fmt::format("K{}", key), large)["ret"].AsInt(), 0);
+    ASSERT_EQ(Set("mover", "Data", "1")["ret"].AsInt(), 0);
+    // The UID moved to brings its bytes along, and the one left behind starts empty.
+    ASSERT_EQ(Set("moved", "Data", "1")["ret"].AsInt(), 0);
+    ASSERT_EQ(Set("moved", "Data", "")["ret"].AsInt(), 0);
+    ASSERT_EQ(move("mover", "moved"), 0);
+    EXPECT_EQ(Set("moved", "Another", large)["ret"].AsInt(), 2);
+    EXPECT_EQ(Set("mover", "Another", large)["ret"].AsInt(), 0);
+    // A server started again on the same database counts them alike.
+    const ServerProcess again(folder.Path());
+    EXPECT_EQ(SetOn(again, "moved", "Another", large)["ret"].AsInt(), 2);
+    EXPECT_EQ(SetOn(again, "moved", "K0", "")["ret"].AsInt(), 0);
+    EXPECT_EQ(SetOn(again, "moved", "Another", large)["ret"].AsInt(), 0);
+}
+
+TEST_F(HostileClient, AFullDatabaseGrowsNoFurther) {
+    const platform::TemporaryFolder other;
+    const ServerProcess small(other.Path(), {"--most-megabytes", "3"});
+    const std::string large(60'000, 'x');
+    int taken = 0;
+    for (; taken < 100; ++taken) {
+        const std::string uid = fmt::format("p{}", taken / 20);
+        if (SetOn(small, uid, fmt::format("K{}", taken % 20), large)["ret"].AsInt() != 0) break;
+    }
+    // Some of it goes to the practice players and to the pages of the tables.
+    EXPECT_GT(taken, 30);
+    EXPECT_LT(taken, 53);
+    // Nothing grows it: neither a new key nor a larger value, nor a new player or his battles.
+    const std::string last = fmt::format("K{}", (taken - 1) % 20), uid = fmt::format("p{}", (taken - 1) / 20);
+    EXPECT_EQ(SetOn(small, uid, last, large + "x")["ret"].AsInt(), 2);
+    EXPECT_EQ(SetOn(small, "newcomer", "K0", "1")["ret"].AsInt(), 2);
+    const auto sign_in = [&](const std::string& who) {
+        return Ask(small, fmt::format("/qz/setUser.php?uid={}&sign={}", who,
+                                      platform::Md5Hex("lantern" + who + "lathe")))["ret"]
+            .AsInt();
+    };
+    EXPECT_EQ(sign_in("newcomer"), 2);
+    const auto battle = [&](const std::string& one, const std::string& other) {
+        return Ask(small, fmt::format("/qz/battleResult.php?winner=1&uid1={}&uid2={}&sign={}", one, other,
+                                      platform::Md5Hex("lantern1" + one + other + "lathe")))["ret"]
+            .AsInt();
+    };
+    EXPECT_EQ(battle("stranger", "practice01"), 2);
+    // What does not grow it is still taken: an old player's sign-in, a smaller value, a deletion.
+    EXPECT_EQ(sign_in("practice01"), 0);
+    EXPECT_EQ(SetOn(small, uid, last, "smaller")["ret"].AsInt(), 0);
+    // Room made by deleting is room again.
+    for (int key = 0; key < 10; ++key)
+        EXPECT_EQ(SetOn(small, "p0", fmt::format("K{}", key), "")["ret"].AsInt(), 0);
+    EXPECT_EQ(SetOn(small, "newcomer", "K0", large)["ret"].AsInt(), 0);
+    EXPECT_EQ(sign_in("newcomer"), 0);
 }
 
 TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {

@@ -74,6 +74,8 @@ const struct {
     {"first_win_pct", "%", [] { return Once<FirstWinPercent>(); }},
     {"stalled_crowd_wait_ms", "ms", [] { return Once<LongestWaitBesideStalledCrowd>(); }},
     {"move_wait_ms", "ms", [] { return Once<WaitBehindLargestMove>(); }},
+    {"many_key_crowd_wait_ms", "ms", [] { return Once<LongestWaitBesideManyKeyCrowd>(); }},
+    {"capped_upload_cpu_ms", "ms", [] { return Once<CpuPerUploadAtTheCap>(); }},
 };
 
 }  // namespace
@@ -108,6 +110,9 @@ int main(int argc, char** argv) {
     app.add_option("--pictures", bench::PictureFolder(),
                    "A folder in which to leave a picture of every 120th frame of each scene that is timed")
         ->type_name("DIR");
+    app.add_option("--server", bench::ServerProgram(),
+                   "The spinwright-server that the figures of a server in a process of its own run")
+        ->type_name("PROGRAM");
     app.add_option(bench::kFirstFrameOption, first_frame_folder)->group("");
 
     return RunProgram(app, argc, argv, [&] {

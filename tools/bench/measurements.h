@@ -55,6 +55,13 @@ double LongestWaitBesideStalledCrowd(DriverOptions options);
 // The longest that a request waits behind the move of a player of the most keys allowed, each of 64 KiB,
 // to a UID that holds as many.
 double WaitBehindLargestMove(DriverOptions options);
+// The spinwright-server that the next two run in a process of its own: by default, the one beside the bench.
+std::string& ServerProgram();
+// The longest that a player on an address of its own waits for the time while a crowd of 15 addresses
+// downloads 4,200 values of 64,000 bytes in turn without reading them.
+double LongestWaitBesideManyKeyCrowd(DriverOptions options);
+// The server's CPU time for each small upload of a player whose values fill nearly all of its bytes.
+double CpuPerUploadAtTheCap(DriverOptions options);
 
 // Starts this program again with kFirstFrameOption, and no shader cache, to run DrawFirstFrame.
 double StartMs(DriverOptions options);

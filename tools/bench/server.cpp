@@ -1,13 +1,22 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <future>
+#include <iterator>
+#include <sstream>
 #include <thread>
 
 #include "bench/measurements.h"
+#include "engine/core/random.h"
 #include "platform/digest.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/http.h"
 #include "server/game_server.h"
 
@@ -151,6 +160,159 @@ double WaitBehindLargestMove(DriverOptions options) {
         if (moving.get().body != R"({"ret":0})") throw std::runtime_error("the player did not move");
     }
     return Percentile(waits, 100);
+}
+
+}  // namespace spinwright::bench
+
+namespace spinwright::bench {
+namespace {
+
+constexpr const char* kSecrets = R"("sign_prefix": "bench", "sign_suffix": "marks")";
+
+// A spinwright-server of its own process, whose CPU time can be read apart from the bench's.
+class ServerChild {
+public:
+    explicit ServerChild(const std::filesystem::path& folder) {
+        platform::SaveFile(folder / "settings.json", fmt::format("{{{}}}", kSecrets));
+        std::vector<std::string> words{ServerProgram(),      "--listen",   "127.0.0.1:0",           "--db",
+                                       folder / "server.db", "--settings", folder / "settings.json"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for the server");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        if (posix_spawn(&process_, arguments[0], &actions, nullptr, arguments.data(), environ) != 0)
+            process_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output_ = fdopen(ends[0], "r");
+        for (char line[512]; process_ != 0 && port_ == 0 && std::fgets(line, sizeof line, output_);)
+            std::sscanf(line, "Listening on 127.0.0.1:%d", &port_);
+        if (port_ == 0) {
+            Stop();
+            throw std::runtime_error(words[0] + " did not start");
+        }
+    }
+    ~ServerChild() { Stop(); }
+    ServerChild(const ServerChild&) = delete;
+    ServerChild& operator=(const ServerChild&) = delete;
+
+    int Port() const { return port_; }
+    // The CPU time that it has used, in milliseconds.
+    double CpuMilliseconds() const {
+        std::ifstream stat(fmt::format("/proc/{}/stat", process_));
+        std::string line;
+        std::getline(stat, line);
+        // The fields after the program's name, which may hold spaces, from the state on.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        const double ticks = std::stod(words.at(11)) + std::stod(words.at(12));
+        return ticks * 1000 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    void Stop() {
+        if (process_ != 0) {
+            kill(process_, SIGTERM);
+            waitpid(process_, nullptr, 0);
+        }
+        if (output_) std::fclose(output_);
+    }
+
+    pid_t process_ = 0;
+    int port_ = 0;
+    std::FILE* output_ = nullptr;
+};
+
+std::string SignedGet(const std::string& uid, const std::string& key) {
+    return Signed(fmt::format("userInfo.php?type=get&uid={}&key={}", uid, key), uid + "get" + key);
+}
+
+}  // namespace
+
+std::string& ServerProgram() {
+    static std::string program = platform::ProgramFolder() / "spinwright-server";
+    return program;
+}
+
+double LongestWaitBesideManyKeyCrowd(DriverOptions options) {
+    const std::filesystem::path folder = options.game.device.data_dir;
+    constexpr int kPlayers = 140, kKeys = 30, kAddresses = 15, kEach = 125, kRounds = 120;
+    constexpr auto kRound = std::chrono::milliseconds(250);
+    // Each connection is opened again every five seconds.
+    constexpr int kRoundsToReturn = 20;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    // Values that are no JSON, with marks that the answer has to escape, as a client with the sign texts
+    // may store them.
+    RandomSource chance(27);
+    {
+        server::PlayerDatabase players(folder / "server.db");
+        for (int player = 0; player < kPlayers; ++player) {
+            for (int key = 0; key < kKeys; ++key) {
+                std::string value(64'000, ' ');
+                for (char& mark : value) mark = "ab c%+,{:\"7"[chance.Range(0, 11)];
+                players.Set(fmt::format("p{}", player), fmt::format("K{}", key), value);
+            }
+        }
+    }
+    const ServerChild server(folder);
+    std::vector<std::string> requests;
+    for (int player = 0; player < kPlayers; ++player) {
+        for (int key = 0; key < kKeys; ++key)
+            requests.push_back(fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n",
+                                           SignedGet(fmt::format("p{}", player), fmt::format("K{}", key))));
+    }
+    std::vector<int> crowd(kAddresses * kEach, -1);
+    std::size_t next = 0;
+    double longest = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const Clock::time_point start = Clock::now();
+        for (std::size_t i = round % kRoundsToReturn; i < crowd.size(); i += kRoundsToReturn) {
+            if (crowd[i] >= 0) close(crowd[i]);
+            crowd[i] = Connect(fmt::format("127.0.5.{}", 1 + i % kAddresses), server.Port(), 1024);
+            const std::string& request = requests[next++ % requests.size()];
+            if (crowd[i] >= 0) send(crowd[i], request.data(), request.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        longest = std::max(longest, AskTheTime(server.Port()));
+        std::this_thread::sleep_until(start + kRound);
+    }
+    for (const int socket : crowd) {
+        if (socket >= 0) close(socket);
+    }
+    return longest;
+}
+
+double CpuPerUploadAtTheCap(DriverOptions options) {
+    using server::PlayerDatabase;
+    const std::filesystem::path folder = options.game.device.data_dir;
+    constexpr int kUploads = 2000;
+    {
+        // As near the cap as large values take the player, with room left for the small one.
+        PlayerDatabase players(folder / "server.db");
+        const std::string large = LargestValue();
+        for (int key = 0; (key + 1) * large.size() + 1000 < PlayerDatabase::kMostBytes; ++key)
+            players.Set("full", fmt::format("K{}", key), large);
+    }
+    const ServerChild server(folder);
+    platform::HttpClient http({.blocking_timeout = std::chrono::seconds(30)});
+    const auto upload = [&](int index) {
+        const std::string value = std::to_string(index);
+        const platform::HttpResponse reply = http.GetBlocking(
+            fmt::format("http://127.0.0.1:{}{}", server.Port(),
+                        Signed("userInfo.php?type=set&uid=full&key=Small&value=" + value, "fullsetSmall")));
+        if (reply.body != R"({"ret":0})") throw std::runtime_error("the server refused a small upload");
+    };
+    upload(0);
+    const double before = server.CpuMilliseconds();
+    for (int index = 1; index <= kUploads; ++index) upload(index);
+    return (server.CpuMilliseconds() - before) / kUploads;
 }
 
 }  // namespace spinwright::bench

@@ -345,7 +345,9 @@ TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToast
         EXPECT_TRUE(game->Sees("StartBtn"));
     }
     mend();
-    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserInfo.bytes").string() +
+    // The calendar, which nothing had read, is the first store that the deletion could not read, and so it
+    // emptied none.
+    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserSignInInfo.bytes").string() +
                            " exists: Permission denied"),
               1);
     EXPECT_FALSE(Application::IsQuitting());
@@ -354,6 +356,32 @@ TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToast
     ExpectToHoldThePlayer();
     for (const auto& entry : fs::recursive_directory_iterator(GameData()))
         EXPECT_THAT(entry.path().string(), Not(HasSubstr(".unreadable")));
+}
+
+// One store refuses the deletion's write after the others have saved theirs: the player stays whole, in
+// memory and in the files.
+TEST_F(OddFiles, ADeletionThatOneStoreCannotSaveKeepsThePlayerWhole) {
+    player.Install(Data());
+    Start();
+    game->Until("StartView");
+    game->Wait(1.2f);
+    // The calendar is saved last of the stores that a deletion empties. A folder where its draft goes
+    // refuses the write, even to root.
+    const fs::path draft = UserDataRoot::Instance().GetUserSignInData().GetFilePath() + ".tmp";
+    fs::create_directories(draft / "kept");
+    game->Tap("DealBackBtn");
+    game->Tap("DeleteBtn");
+    game->Until("存档失败，请检查存储空间");
+    game->Until("the deletion to fail", [&] { return game->Logged("could not be saved, and is kept") == 1; });
+    Picture("DeletionPartlySaved");
+    game->Tap("DealBackDialog/CloseBtn");
+    EXPECT_FALSE(Application::IsQuitting());
+    ExpectToHoldThePlayer();
+    Quit();
+
+    fs::remove_all(draft);
+    Start(kEmptyScene);
+    ExpectToHoldThePlayer();
 }
 
 // The result of the program, with what it wrote.

@@ -78,23 +78,6 @@ std::function<void()> FifoWriters(fs::path folder) {
     };
 }
 
-// Root may read and search any folder, whatever its permissions. Without these rights this thread may
-// not, and so neither may a game that it starts.
-class WithoutOverride : public FewerRights {
-public:
-    WithoutOverride() : FewerRights{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH} {}
-
-    // Whether a folder with no permissions now keeps this thread out.
-    static bool Works(const fs::path& probe) {
-        fs::create_directories(probe / "inside");
-        chmod(probe.c_str(), 0);
-        struct stat status {};
-        const bool is_kept_out = stat((probe / "inside").c_str(), &status) != 0 && errno == EACCES;
-        chmod(probe.c_str(), 0755);
-        return is_kept_out;
-    }
-};
-
 // What lies under the folder: each folder, each file's bytes, and the kind of anything else. The game's own
 // reader would refuse a folder that a running game has lost.
 std::map<fs::path, std::string> Contents(const fs::path& folder) {

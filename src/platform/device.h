@@ -45,8 +45,9 @@ public:
 
     static Device& Current();
 
-    // Delivers the HTTP and advertising callbacks and saves changed preferences. The main loop calls
-    // this once a frame with the frame's duration.
+    // Delivers the HTTP and advertising callbacks, saves changed preferences, and makes a data folder
+    // deleted under the game again within a second. The main loop calls this once a frame with the frame's
+    // duration.
     void Poll(float seconds);
 
     // Thirty-two random hexadecimal digits that stay the same for as long as the data folder lives.
@@ -71,6 +72,11 @@ public:
 
 private:
     friend const std::filesystem::path& DataFolder();
+    friend int TimesDataFolderRemade();
+    friend bool IsDataFolderLost();
+    // Whether the data folder has been moved away or replaced under the game, so that nothing is saved any
+    // more.
+    bool IsDataFolderLost();
     friend GameSettings& Settings();
     friend Preferences& Prefs();
     friend HttpClient& Http();
@@ -79,6 +85,8 @@ private:
 
     std::filesystem::path data_folder_;
     std::unique_ptr<FolderLock> lock_;
+    float seconds_until_check_ = 0;
+    int times_remade_ = 0;
     GameSettings settings_;
     std::string id_;
     Preferences preferences_;
@@ -101,6 +109,11 @@ void ReturnFreeMemory();
 
 // The parts of the current device.
 const std::filesystem::path& DataFolder();
+// How often the data folder has been deleted under the game and made again; each time, whatever the game
+// holds in memory is to be saved there anew. The device saves its account and preferences itself.
+int TimesDataFolderRemade();
+// Whether the data folder has been moved away or replaced under the game, so that nothing is saved any more.
+bool IsDataFolderLost();
 GameSettings& Settings();
 Preferences& Prefs();
 HttpClient& Http();

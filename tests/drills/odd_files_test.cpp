@@ -470,6 +470,13 @@ TEST_F(OddFiles, AFolderPutInPlaceOfTheDataFolderUnderARunningGameIsLeftAsItWas)
         EXPECT_EQ(game->Logged("has been moved away or replaced since the game started"), 1);
         EXPECT_EQ(game->Logged("preferences.json: the data folder is no longer the one"), 1);
         EXPECT_EQ(LocalProfile().CurGold(), 5000) << "the game plays on from memory";
+        // What the game showed is kept nowhere that the next start would look.
+        game->Close();
+        game->Until("存档失败，退出将丢失未保存的进度。仍要退出？");
+        game->Wait(0.4f);
+        Picture(fmt::format("FolderReplacedClose{}", &way - ways));
+        game->Close();
+        EXPECT_TRUE(Application::IsQuitting());
         Quit();
         EXPECT_EQ(Contents(Data()), contents);
         way.undo();

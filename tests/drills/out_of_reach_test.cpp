@@ -1,5 +1,5 @@
 // Takes the player's files out of the game's reach while it runs or before it starts: an outbox that cannot
-// be read, and a folder that cannot be searched.
+// be read, a folder that cannot be searched, and a data folder deleted under the game.
 
 #include <sys/stat.h>
 
@@ -145,6 +145,58 @@ TEST_F(OutOfReach, TheCourierTriesAProfileThatCannotBeReadOnItsTimer) {
     HubPlayer::LogIn(*game);
     ExpectToHoldThePlayer(4321);
     game->Until("the outbox to be sent", [] { return Outbox::Get().IsEmpty(); });
+}
+
+// The whole data folder is deleted while the game runs. It is made again and locked, and everything the game
+// holds is saved there: the account, the preferences, the records and the built-in server's database, so
+// that closing the window has nothing to ask and the next start finds the player as they were.
+TEST_F(OutOfReach, ADataFolderDeletedUnderTheGameIsMadeAgainFromWhatTheGameHolds) {
+    player.Install(Data());
+    Start();
+    game->Until("StartView");
+    HubPlayer::ReachHub(*game);
+    const std::string id = platform::Device::Current().Id();
+    ExpectToHoldThePlayer(4321);
+
+    // Twice, since a folder made again may go the same way.
+    int deletions = 0;
+    for (const int gold : {5000, 6000}) {
+        SCOPED_TRACE(gold);
+        ++deletions;
+        fs::remove_all(Data());
+        LocalProfile().SetCurGold(gold);
+        platform::Prefs().SetFloat("MusicValue", gold / 10000.0f);
+        // Found within a second, with nothing saved meanwhile.
+        game->Wait(1.5f);
+        EXPECT_TRUE(fs::is_regular_file(Data() / "GameData/UserData/UserInfo.bytes"));
+        EXPECT_TRUE(fs::is_regular_file(Data() / "preferences.json"));
+        // As a screen does it: the store is saved, and the key uploaded.
+        UserDataRoot::Instance().GetUserData().SaveInfos();
+        ServerDataRoot::Instance().GetUserData().SaveData();
+        HubPlayer::Visit(*game, "ShopTog", SceneNameDefine::ShopScene);
+        game->Wait(2);
+        EXPECT_FALSE(game->Sees("存档失败，请检查存储空间"));
+        EXPECT_EQ(game->Logged("has been deleted since the game started; it is made again"), deletions);
+        EXPECT_EQ(platform::ReadFile(Data() / "device_id"), id + "\n");
+        HubPlayer::Return(*game, "ReturnBtn");
+    }
+    game->Close();
+    EXPECT_TRUE(Application::IsQuitting()) << "nothing is kept nowhere";
+    Quit();
+
+    EXPECT_EQ(
+        platform::Json::Parse(platform::ReadFile(Data() / "preferences.json").value())["floats"]["MusicValue"]
+            .AsFloat(),
+        0.6f);
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(Data()).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+              6000);
+    // The stores that the game had read are in the files again; the login brings the others back from the
+    // server.
+    Start();
+    game->Until("StartView");
+    EXPECT_EQ(LocalProfile().CurGold(), 6000);
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer(6000);
 }
 
 }  // namespace

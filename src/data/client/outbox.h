@@ -46,6 +46,10 @@ public:
     bool IsEmpty() const { return by_key_.empty(); }
     // Whether the file holds every upload kept; false after a write of it has failed.
     bool IsOnDisk() const { return is_on_disk_; }
+    // Writes the file anew, as into a data folder that has been made again.
+    void WriteAnew() {
+        if (!IsEmpty()) Write();
+    }
 
     // The timer of the tries: due at once after the server has taken an upload, then after a wait that
     // grows from a few seconds to about a minute while none is taken.

@@ -168,6 +168,14 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
     }
 }
 
+void Scripts::KeepDatabaseAtPath() {
+    try {
+        players_.StayAtPath();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
 std::string Scripts::SetUser(const Query& query) {
     players_.Register(Field(query, "uid"));
     return Accept("value", Field(query, "uid"));

@@ -41,12 +41,12 @@ std::optional<std::string> RenameAside(const std::string& file) {
     const platform::HeldPath held = platform::CheckLockedFolder(file);
     if (!Exists(held, file)) return std::nullopt;
     std::string aside = file + ".unreadable";
-    const auto AsidePath = [&] {
+    const auto aside_path = [&] {
         return held.With(fs::path(held.RelativePath()) += aside.substr(file.size()));
     };
-    for (int number = 2; Exists(AsidePath(), aside); ++number)
+    for (int number = 2; Exists(aside_path(), aside); ++number)
         aside = fmt::format("{}.unreadable{}", file, number);
-    const platform::HeldPath to = AsidePath();
+    const platform::HeldPath to = aside_path();
     if (renameat(held.Folder(), held.Relative(), to.Folder(), to.Relative()) != 0) {
         throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file,
                                               std::generic_category().message(errno)));

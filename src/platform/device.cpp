@@ -75,6 +75,7 @@ Device::Device(const DeviceOptions& options)
 }
 
 Device::~Device() {
+    KeepFolder();
     preferences_.Save();
     if (!http_.FinishUploads(kUploadGrace)) Log::Warning("Quitting before every upload has ended");
     current = nullptr;
@@ -91,27 +92,31 @@ void Device::Poll(float seconds) {
     seconds_until_check_ -= seconds;
     if (seconds_until_check_ <= 0) {
         seconds_until_check_ = kSecondsBetweenFolderChecks;
-        try {
-            CheckLockedFolder(data_folder_);
-        } catch (const FileError&) {
-            // Lost for good, and logged once.
-        }
-    }
-    if (const int remade = lock_->TimesRemade(); remade != times_remade_) {
-        times_remade_ = remade;
-        try {
-            SaveFile(data_folder_ / "device_id", id_ + "\n");
-        } catch (const FileError& error) {
-            Log::Error("{}", error.what());
-        }
-        preferences_.MarkUnsaved();
-        seconds_until_save_ = 0;
+        KeepFolder();
     }
     seconds_until_save_ -= seconds;
     if (preferences_.HasUnsavedChanges() && seconds_until_save_ <= 0) {
         preferences_.Save();
         seconds_until_save_ = kSecondsBetweenSaves;
     }
+}
+
+void Device::KeepFolder() {
+    try {
+        CheckLockedFolder(data_folder_);
+    } catch (const FileError&) {
+        // Lost for good, and logged once.
+    }
+    const int remade = lock_->TimesRemade();
+    if (remade == times_remade_) return;
+    times_remade_ = remade;
+    try {
+        SaveFile(data_folder_ / "device_id", id_ + "\n");
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+    preferences_.MarkUnsaved();
+    seconds_until_save_ = 0;
 }
 
 Reachability Device::NetworkReachability() const {

@@ -83,6 +83,9 @@ private:
     friend StandInAdvertising& StandInAds();
     friend AnalyticsSdk& Analytics();
 
+    // Makes a data folder that has been deleted again, and saves the account and the preferences there.
+    void KeepFolder();
+
     std::filesystem::path data_folder_;
     std::unique_ptr<FolderLock> lock_;
     float seconds_until_check_ = 0;

@@ -180,12 +180,12 @@ TEST_F(OutOfReach, ADataFolderDeletedUnderTheGameIsMadeAgainFromWhatTheGameHolds
         EXPECT_EQ(platform::ReadFile(Data() / "device_id"), id + "\n");
         HubPlayer::Return(*game, "ReturnBtn");
     }
-    // Once more, and nothing asks the server anything after.
+    // Once more, just before the window is closed, and nothing asks the server anything after.
     fs::remove_all(Data());
-    game->Wait(1.5f);
     game->Close();
     EXPECT_TRUE(Application::IsQuitting()) << "nothing is kept nowhere";
     Quit();
+    EXPECT_EQ(platform::ReadFile(Data() / "device_id"), id + "\n");
 
     EXPECT_EQ(
         platform::Json::Parse(platform::ReadFile(Data() / "preferences.json").value())["floats"]["MusicValue"]

@@ -365,6 +365,10 @@ TEST_F(OddFiles, ADeletionThatOneStoreCannotSaveKeepsThePlayerWhole) {
     fs::remove_all(draft);
     Start(kEmptyScene);
     ExpectToHoldThePlayer();
+    // The server, which took the deletion, gets the player back from the files.
+    Start();
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer();
 }
 
 // The result of the program, with what it wrote.

@@ -1,10 +1,12 @@
 #include "data/register.h"
 
 #include "data/client/outbox.h"
+#include "data/sync/remade_folder.h"
 #include "data/sync/server_data_root.h"
 #include "engine/engine.h"
 #include "framework/core/seams.h"
 #include "framework/dialogs/dialog_control.h"
+#include "platform/device.h"
 
 namespace spinwright {
 namespace {
@@ -12,8 +14,18 @@ namespace {
 // Whether something that the game has shown is kept neither in the files nor on the server, nor in the
 // outbox for the next login to send.
 bool IsAnyChangeUnkept() {
+    // A data folder deleted since the device last looked is made again now, with what the game holds.
+    try {
+        platform::CheckLockedFolder(platform::DataFolder());
+    } catch (const platform::FileError&) {
+        // Lost, and logged once.
+    }
+    SaveIntoRemadeFolder();
+    if (!IsAnySaveFailing()) return false;
+    // The next start finds neither the files nor the account that the server holds the change under.
+    if (platform::IsDataFolderLost()) return true;
     const Outbox& outbox = Outbox::Get();
-    return IsAnySaveFailing() && !outbox.IsEmpty() && !outbox.IsOnDisk();
+    return !outbox.IsEmpty() && !outbox.IsOnDisk();
 }
 
 // Closing the window with unkept changes asks first; closing it again while it asks quits.
@@ -42,6 +54,8 @@ void RegisterData() {
         ServerDataRoot::Instance().GetUserData().SaveData();
     };
     seams.root_services.push_back([](SceneObject& root) { root.AddChild("Outbox").Add<OutboxCourier>(); });
+    seams.root_services.push_back(
+        [](SceneObject& root) { root.AddChild("RemadeFolder").Add<RemadeFolderSaver>(); });
     Application::SetCloseCheck(MayClose);
 }
 

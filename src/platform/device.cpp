@@ -16,6 +16,7 @@ namespace {
 constexpr std::chrono::seconds kUploadGrace{2};
 // A dragged slider changes a preference on every frame, and every save waits for the disk.
 constexpr float kSecondsBetweenSaves = 1;
+constexpr float kSecondsBetweenFolderChecks = 1;
 
 Device* current = nullptr;
 
@@ -74,6 +75,7 @@ Device::Device(const DeviceOptions& options)
 }
 
 Device::~Device() {
+    KeepFolder();
     preferences_.Save();
     if (!http_.FinishUploads(kUploadGrace)) Log::Warning("Quitting before every upload has ended");
     current = nullptr;
@@ -87,11 +89,34 @@ Device& Device::Current() {
 void Device::Poll(float seconds) {
     http_.Poll();
     advertising_.Poll(seconds);
+    seconds_until_check_ -= seconds;
+    if (seconds_until_check_ <= 0) {
+        seconds_until_check_ = kSecondsBetweenFolderChecks;
+        KeepFolder();
+    }
     seconds_until_save_ -= seconds;
     if (preferences_.HasUnsavedChanges() && seconds_until_save_ <= 0) {
         preferences_.Save();
         seconds_until_save_ = kSecondsBetweenSaves;
     }
+}
+
+void Device::KeepFolder() {
+    try {
+        CheckLockedFolder(data_folder_);
+    } catch (const FileError&) {
+        // Lost for good, and logged once.
+    }
+    const int remade = lock_->TimesRemade();
+    if (remade == times_remade_) return;
+    times_remade_ = remade;
+    try {
+        SaveFile(data_folder_ / "device_id", id_ + "\n");
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+    }
+    preferences_.MarkUnsaved();
+    seconds_until_save_ = 0;
 }
 
 Reachability Device::NetworkReachability() const {
@@ -114,6 +139,14 @@ std::string AppVersion() {
 
 const std::filesystem::path& DataFolder() {
     return Device::Current().data_folder_;
+}
+
+int TimesDataFolderRemade() {
+    return Device::Current().lock_->TimesRemade();
+}
+
+bool IsDataFolderLost() {
+    return Device::Current().lock_->IsLost();
 }
 
 GameSettings& Settings() {

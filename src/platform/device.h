@@ -45,8 +45,9 @@ public:
 
     static Device& Current();
 
-    // Delivers the HTTP and advertising callbacks and saves changed preferences. The main loop calls
-    // this once a frame with the frame's duration.
+    // Delivers the HTTP and advertising callbacks, saves changed preferences, and makes a data folder
+    // deleted under the game again within a second. The main loop calls this once a frame with the frame's
+    // duration.
     void Poll(float seconds);
 
     // Thirty-two random hexadecimal digits that stay the same for as long as the data folder lives.
@@ -71,14 +72,24 @@ public:
 
 private:
     friend const std::filesystem::path& DataFolder();
+    friend int TimesDataFolderRemade();
+    friend bool IsDataFolderLost();
+    // Whether the data folder has been moved away or replaced under the game, so that nothing is saved any
+    // more.
+    bool IsDataFolderLost();
     friend GameSettings& Settings();
     friend Preferences& Prefs();
     friend HttpClient& Http();
     friend StandInAdvertising& StandInAds();
     friend AnalyticsSdk& Analytics();
 
+    // Makes a data folder that has been deleted again, and saves the account and the preferences there.
+    void KeepFolder();
+
     std::filesystem::path data_folder_;
     std::unique_ptr<FolderLock> lock_;
+    float seconds_until_check_ = 0;
+    int times_remade_ = 0;
     GameSettings settings_;
     std::string id_;
     Preferences preferences_;
@@ -101,6 +112,11 @@ void ReturnFreeMemory();
 
 // The parts of the current device.
 const std::filesystem::path& DataFolder();
+// How often the data folder has been deleted under the game and made again; each time, whatever the game
+// holds in memory is to be saved there anew. The device saves its account and preferences itself.
+int TimesDataFolderRemade();
+// Whether the data folder has been moved away or replaced under the game, so that nothing is saved any more.
+bool IsDataFolderLost();
 GameSettings& Settings();
 Preferences& Prefs();
 HttpClient& Http();

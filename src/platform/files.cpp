@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <utility>
 
 #include "platform/folders.h"
@@ -20,7 +19,8 @@ constexpr std::size_t kMaxFileSize = 256 << 20;
 
 class Descriptor {
 public:
-    Descriptor(const fs::path& path, int flags) : number_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const HeldPath& path, int flags)
+        : number_(openat(path.Folder(), path.Relative(), flags | O_CLOEXEC, 0666)) {}
     ~Descriptor() {
         if (IsOpen()) Close();
     }
@@ -52,12 +52,29 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
     return true;
 }
 
+// Makes the folder and those that it lies in, as far as they are missing.
+void MakeFolders(const HeldPath& folder, const fs::path& path) {
+    fs::path made;
+    for (const fs::path& part : folder.RelativePath()) {
+        made /= part;
+        if (part == "." || part == "/") continue;
+        if (mkdirat(folder.Folder(), made.c_str(), 0777) != 0 && errno != EEXIST) Fail("write", path, errno);
+    }
+    struct stat status {};
+    if (fstatat(folder.Folder(), folder.Relative(), &status, 0) != 0) Fail("write", path, errno);
+    if (!S_ISDIR(status.st_mode)) Fail("write", path, ENOTDIR);
+}
+
 }  // namespace
 
+void MakeFolder(const fs::path& folder) {
+    MakeFolders(CheckLockedFolder(folder), folder);
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
-    CheckLockedFolder(path);
+    const HeldPath held = CheckLockedFolder(path);
     // Opening a FIFO would otherwise wait for a writer, for ever.
-    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    const Descriptor file(held, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         Fail("read", path, errno);
@@ -65,6 +82,8 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     struct stat status {};
     if (fstat(file.Number(), &status) != 0) Fail("read", path, errno);
     if (!S_ISREG(status.st_mode)) Fail("read", path, "it is not a regular file");
+    // Found out before a quarter of a gigabyte is read in vain.
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) Fail("read", path, EFBIG);
     // Some file systems take the flag to heart for reads as well.
     if (fcntl(file.Number(), F_SETFL, 0) != 0) Fail("read", path, errno);
     std::string bytes;
@@ -78,21 +97,20 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 }
 
 void SaveFile(const fs::path& path, std::string_view bytes) {
-    CheckLockedFolder(path);
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) Fail("write", path, error.value());
+    const HeldPath held = CheckLockedFolder(path);
+    const fs::path relative = held.RelativePath();
+    const HeldPath folder = held.With(relative.has_parent_path() ? relative.parent_path() : ".");
+    MakeFolders(folder, path);
 
     // With one fixed name, the next save clears away whatever a kill has left behind. The draft is made
     // afresh, since opening what lies there (a FIFO, say) could wait for ever.
-    const fs::path draft = fs::path(path) += ".tmp";
-    unlink(draft.c_str());
+    const HeldPath draft = held.With(fs::path(relative) += ".tmp");
+    unlinkat(draft.Folder(), draft.Relative(), 0);
     Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL);
     if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file.Number()) != 0 || !file.Close() ||
-        std::rename(draft.c_str(), path.c_str()) != 0) {
+        renameat(draft.Folder(), draft.Relative(), held.Folder(), held.Relative()) != 0) {
         const int reason = errno;
-        unlink(draft.c_str());
+        unlinkat(draft.Folder(), draft.Relative(), 0);
         Fail("write", path, reason);
     }
     // This makes the new name outlast a power cut. Not every file system can do it.

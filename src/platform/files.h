@@ -18,6 +18,10 @@ struct FileError : std::runtime_error {
 // 256 MiB. In a locked folder that is no longer in place, throws FolderReplacedError (folders.h).
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+// Makes the folder, and those that it lies in, where they are missing. Throws FileError, and
+// FolderReplacedError as ReadFile does.
+void MakeFolder(const std::filesystem::path& folder);
+
 // Makes the bytes the file's whole content, creating its folder when that is missing. Whatever
 // happens, even a kill or a full disk, the file is afterwards the old one or the new one.
 // Throws FileError, and FolderReplacedError as ReadFile does.

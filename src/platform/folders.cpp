@@ -34,8 +34,8 @@ fs::path EnvironmentPath(const char* name) {
 // The locks that this process holds, which any thread's files may lie under.
 struct HeldLocks {
     std::mutex mutex;
-    std::vector<const FolderLock*> locks;
-    std::vector<const FolderLock*> lost;
+    std::vector<FolderLock*> locks;
+    std::vector<FolderLock*> lost;
 };
 
 HeldLocks& Held() {
@@ -72,38 +72,78 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(Normal(folder)) {
     fs::create_directories(folder, error);
     if (error) RefuseFolder(folder, error.value());
     if (access(folder.c_str(), W_OK) != 0) RefuseFolder(folder, errno);
-    // The lock is on the folder itself. A lock on a file inside it would go with the file, which anyone
-    // may delete or replace while the game runs, and let a second game in.
-    folder_descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    struct stat status {};
-    if (folder_descriptor_ < 0 || fstat(folder_descriptor_, &status) != 0) {
-        const int reason = errno;
-        Release();
+    if (const int reason = Take(); reason == EWOULDBLOCK) {
+        throw StartupError(fmt::format("Another game is already using the data folder {}", folder.string()));
+    } else if (reason != 0) {
         RefuseFolder(folder, reason);
     }
-    // While the folder is held open its inode cannot go to another, so the pair names it for good.
-    device_ = status.st_dev;
-    inode_ = status.st_ino;
-    int locked = flock(folder_descriptor_, LOCK_EX | LOCK_NB);
+    HeldLocks& held = Held();
+    const std::scoped_lock guard(held.mutex);
+    held.locks.push_back(this);
+}
+
+int FolderLock::Take() {
+    // The lock is on the folder itself. A lock on a file inside it would go with the file, which anyone
+    // may delete or replace while the game runs, and let a second game in.
+    const int folder = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status {};
+    if (folder < 0 || fstat(folder, &status) != 0) {
+        const int reason = errno;
+        if (folder >= 0) close(folder);
+        return reason;
+    }
+    int locked = flock(folder, LOCK_EX | LOCK_NB);
     // A network file system may lock only what is open for writing, which a folder never is. There the
     // file alone has to do.
     if (locked != 0 && (errno == EBADF || errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP))
         locked = 0;
     // The previous release locks the file `lock` alone, so an older game and this one keep each other out
     // only through it.
+    int file = -1;
     if (locked == 0) {
-        file_descriptor_ = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-        locked = file_descriptor_ < 0 ? -1 : flock(file_descriptor_, LOCK_EX | LOCK_NB);
+        file = openat(folder, "lock", O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+        locked = file < 0 ? -1 : flock(file, LOCK_EX | LOCK_NB);
     }
     if (locked != 0) {
         const int reason = errno;
-        Release();
-        if (reason != EWOULDBLOCK) RefuseFolder(folder, reason);
-        throw StartupError(fmt::format("Another game is already using the data folder {}", folder.string()));
+        if (file >= 0) close(file);
+        close(folder);
+        return reason;
     }
+    Release();
+    folder_descriptor_ = folder;
+    file_descriptor_ = file;
+    // While the folder is held open its inode cannot go to another, so the pair names it for good.
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    return 0;
+}
+
+bool FolderLock::Remake() {
+    struct stat status {};
+    if (lstat(folder_.c_str(), &status) == 0 || errno != ENOENT) return false;
+    std::error_code error;
+    fs::create_directories(folder_.parent_path(), error);
+    // A folder that someone else has made there meanwhile is theirs.
+    if (error || mkdir(folder_.c_str(), 0777) != 0 || Take() != 0) return false;
+    ++times_remade_;
+    Log::Error(
+        "The data folder {} has been deleted since the game started; it is made again, and what the game "
+        "holds is saved there",
+        folder_.string());
+    return true;
+}
+
+bool FolderLock::IsLost() const {
     HeldLocks& held = Held();
     const std::scoped_lock guard(held.mutex);
-    held.locks.push_back(this);
+    return std::ranges::find(held.lost, this) != held.lost.end();
+}
+
+int FolderLock::TimesRemade() const {
+    HeldLocks& held = Held();
+    const std::scoped_lock guard(held.mutex);
+    return times_remade_;
 }
 
 FolderLock::~FolderLock() {
@@ -132,15 +172,16 @@ bool FolderLock::IsInPlace() const {
     return stat(folder_.c_str(), &status) == 0 && status.st_dev == device_ && status.st_ino == inode_;
 }
 
-void CheckLockedFolder(const fs::path& path) {
+HeldPath CheckLockedFolder(const fs::path& path) {
     HeldLocks& held = Held();
     const std::scoped_lock guard(held.mutex);
-    for (const FolderLock* lock : held.locks) {
+    for (FolderLock* lock : held.locks) {
         if (!lock->Holds(path)) continue;
         // A folder that comes back stays lost: the game has played on without its files, and saving now
         // would put older records over theirs.
         if (std::ranges::find(held.lost, lock) == held.lost.end()) {
-            if (lock->IsInPlace()) continue;
+            if (lock->IsInPlace() || lock->Remake())
+                return HeldPath(lock->folder_descriptor_, Normal(path).lexically_relative(lock->Folder()));
             held.lost.push_back(lock);
             Log::Error(
                 "The data folder {} has been moved away or replaced since the game started; nothing more "
@@ -152,6 +193,26 @@ void CheckLockedFolder(const fs::path& path) {
                         "game started with",
                         path.string()));
     }
+    return HeldPath(path);
+}
+
+HeldPath::HeldPath(int folder, fs::path relative)
+    : folder_(fcntl(folder, F_DUPFD_CLOEXEC, 0)), relative_(std::move(relative)) {
+    if (folder_ < 0)
+        throw FileError(
+            fmt::format("Cannot use {}: {}", relative_.string(), std::generic_category().message(errno)));
+}
+
+HeldPath::~HeldPath() {
+    if (folder_ >= 0) close(folder_);
+}
+
+HeldPath::HeldPath(HeldPath&& other) noexcept
+    : folder_(std::exchange(other.folder_, AT_FDCWD)), relative_(std::move(other.relative_)) {}
+
+HeldPath HeldPath::With(const fs::path& relative) const {
+    if (folder_ < 0) return HeldPath(relative);
+    return HeldPath(folder_, relative);
 }
 
 }  // namespace spinwright::platform

@@ -27,6 +27,8 @@ public:
     void DeleteAll();
 
     bool HasUnsavedChanges() const { return is_changed_; }
+    // Leaves the whole store to be saved again, as into a data folder that has been made anew.
+    void MarkUnsaved() { is_changed_ = true; }
     // Writes the file if anything has changed. A failure is logged, once until a save works again, and
     // the changes stay unsaved.
     void Save();

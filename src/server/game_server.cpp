@@ -172,6 +172,8 @@ GameServer::~GameServer() {
     thread_.join();
     MHD_stop_daemon(daemon_);
     close(stop_);
+    // Nothing else would save a database that has been deleted since the last request.
+    scripts_.KeepDatabaseAtPath();
 }
 
 int GameServer::Port() const {

@@ -60,6 +60,9 @@ public:
     // Gives the new UID all that the old one had, in place of its own.
     void Move(const std::string& old_uid, const std::string& new_uid);
 
+    // See Sqlite::StayAtPath.
+    void StayAtPath() { sql_.StayAtPath(); }
+
 private:
     // What a player's values take, which each upload weighs against the caps.
     struct Holding {

@@ -168,12 +168,21 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
         for (const std::string& field : script->second.signed_fields) values += Field(query, field);
         if (!query.contains("sign") || query.at("sign") != Protocol::Sign(sign_prefix_, values, sign_suffix_))
             return {Result(Protocol::kRejected)};
+        players_.StayAtPath();
         return {(this->*script->second.run)(query)};
     } catch (const BadRequest& error) {
         return {error.what(), 400};
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return {"The server has failed", 500};
+    }
+}
+
+void Scripts::KeepDatabaseAtPath() {
+    try {
+        players_.StayAtPath();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
     }
 }
 

@@ -27,6 +27,9 @@ public:
     // Never throws. A wrong signature gets "ret" 2, a malformed request the status 400, an unknown script
     // 404, and a failure of the database 500.
     Reply Answer(const std::string& path, const Query& query);
+    // Copies a database deleted while open back to its path (Sqlite::StayAtPath), which every request does
+    // first too. Logs a failure.
+    void KeepDatabaseAtPath();
 
 private:
     std::string SetUser(const Query& query);

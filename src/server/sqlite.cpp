@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -9,6 +11,8 @@
 
 #include "data/stores/local_store.h"
 #include "platform/files.h"
+#include "platform/folders.h"
+#include "platform/log.h"
 
 namespace spinwright::server {
 namespace {
@@ -87,10 +91,15 @@ Sqlite::Sqlite(const std::filesystem::path& file) : file_(file) {
     }
     // Every write would fail, and what the players upload would be lost.
     if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedDatabase(file, "it cannot be written");
-    sqlite3_busy_timeout(opened, kBusyMilliseconds);
     // Damage deep in the file would otherwise show only when a request reaches it.
+    sqlite3_busy_timeout(opened, kBusyMilliseconds);
     if (const auto verdict = Run("PRAGMA quick_check"); verdict.empty() || verdict.front().Text(0) != "ok")
         throw DamagedDatabase(file, "it is damaged");
+    Prepare();
+}
+
+void Sqlite::Prepare() {
+    sqlite3_busy_timeout(connection_.get(), kBusyMilliseconds);
     // A commit outlives a killed process without waiting for the disk, which would stall the game's
     // blocking time request. A power cut may lose the last commits, but never damages the file.
     Run("PRAGMA journal_mode = WAL");
@@ -128,6 +137,34 @@ void Sqlite::Transact(const std::function<void()>& work) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Sqlite::StayAtPath() {
+    try {
+        platform::CheckLockedFolder(file_);
+    } catch (const platform::FileError&) {
+        // Another folder stands where the data folder was, and the game writes nothing there.
+        return;
+    }
+    struct stat status {};
+    if (lstat(file_.c_str(), &status) == 0 || errno != ENOENT) return;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file_.c_str(), &opened);
+    std::unique_ptr<sqlite3, Closer> copy(opened);
+    if (result != SQLITE_OK) throw std::runtime_error(Unusable(file_, sqlite3_errmsg(opened)));
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", connection_.get(), "main");
+    const int copied = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copy.get());
+    sqlite3_backup_finish(backup);
+    if (copied != SQLITE_DONE) {
+        const std::string reason = sqlite3_errmsg(copy.get());
+        copy.reset();
+        unlink(file_.c_str());
+        throw std::runtime_error(Unusable(file_, "it was deleted, and cannot be made again: " + reason));
+    }
+    statements_.clear();
+    connection_ = std::move(copy);
+    Prepare();
+    Log::Error("The database {} was deleted while in use, and goes on in a copy at its path", file_);
 }
 
 void Sqlite::Fail() const {

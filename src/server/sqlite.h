@@ -42,6 +42,10 @@ public:
     std::vector<Row> Run(const std::string& sql, const std::vector<Argument>& arguments = {});
     // Commits all that `work` does, or nothing when it throws.
     void Transact(const std::function<void()>& work);
+    // Where the file has been deleted while open, which would leave every later commit in a file that
+    // nobody can open again, copies the database to a new file at its path and goes on there. A data folder
+    // that held it and was deleted is made again first. Throws where the copy cannot be made.
+    void StayAtPath();
 
 private:
     struct Closer {
@@ -50,6 +54,8 @@ private:
     };
 
     [[noreturn]] void Fail() const;
+    // Sets the connection's waits and journal.
+    void Prepare();
 
     std::string file_;
     std::unique_ptr<sqlite3, Closer> connection_;

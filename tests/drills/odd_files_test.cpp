@@ -78,23 +78,6 @@ std::function<void()> FifoWriters(fs::path folder) {
     };
 }
 
-// Root may read and search any folder, whatever its permissions. Without these rights this thread may
-// not, and so neither may a game that it starts.
-class WithoutOverride : public FewerRights {
-public:
-    WithoutOverride() : FewerRights{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH} {}
-
-    // Whether a folder with no permissions now keeps this thread out.
-    static bool Works(const fs::path& probe) {
-        fs::create_directories(probe / "inside");
-        chmod(probe.c_str(), 0);
-        struct stat status {};
-        const bool is_kept_out = stat((probe / "inside").c_str(), &status) != 0 && errno == EACCES;
-        chmod(probe.c_str(), 0755);
-        return is_kept_out;
-    }
-};
-
 // What lies under the folder: each folder, each file's bytes, and the kind of anything else. The game's own
 // reader would refuse a folder that a running game has lost.
 std::map<fs::path, std::string> Contents(const fs::path& folder) {
@@ -345,7 +328,9 @@ TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToast
         EXPECT_TRUE(game->Sees("StartBtn"));
     }
     mend();
-    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserInfo.bytes").string() +
+    // The calendar, which nothing had read, is the first store that the deletion could not read, and so it
+    // emptied none.
+    EXPECT_EQ(game->Logged("Cannot tell whether " + (user_data / "UserSignInInfo.bytes").string() +
                            " exists: Permission denied"),
               1);
     EXPECT_FALSE(Application::IsQuitting());
@@ -354,6 +339,36 @@ TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToast
     ExpectToHoldThePlayer();
     for (const auto& entry : fs::recursive_directory_iterator(GameData()))
         EXPECT_THAT(entry.path().string(), Not(HasSubstr(".unreadable")));
+}
+
+// One store refuses the deletion's write after the others have saved theirs: the player stays whole, in
+// memory and in the files.
+TEST_F(OddFiles, ADeletionThatOneStoreCannotSaveKeepsThePlayerWhole) {
+    player.Install(Data());
+    Start();
+    game->Until("StartView");
+    game->Wait(1.2f);
+    // The calendar is saved last of the stores that a deletion empties. A folder where its draft goes
+    // refuses the write, even to root.
+    const fs::path draft = UserDataRoot::Instance().GetUserSignInData().GetFilePath() + ".tmp";
+    fs::create_directories(draft / "kept");
+    game->Tap("DealBackBtn");
+    game->Tap("DeleteBtn");
+    game->Until("存档失败，请检查存储空间");
+    game->Until("the deletion to fail", [&] { return game->Logged("could not be saved, and is kept") == 1; });
+    Picture("DeletionPartlySaved");
+    game->Tap("DealBackDialog/CloseBtn");
+    EXPECT_FALSE(Application::IsQuitting());
+    ExpectToHoldThePlayer();
+    Quit();
+
+    fs::remove_all(draft);
+    Start(kEmptyScene);
+    ExpectToHoldThePlayer();
+    // The server, which took the deletion, gets the player back from the files.
+    Start();
+    HubPlayer::LogIn(*game);
+    ExpectToHoldThePlayer();
 }
 
 // The result of the program, with what it wrote.
@@ -459,6 +474,13 @@ TEST_F(OddFiles, AFolderPutInPlaceOfTheDataFolderUnderARunningGameIsLeftAsItWas)
         EXPECT_EQ(game->Logged("has been moved away or replaced since the game started"), 1);
         EXPECT_EQ(game->Logged("preferences.json: the data folder is no longer the one"), 1);
         EXPECT_EQ(LocalProfile().CurGold(), 5000) << "the game plays on from memory";
+        // What the game showed is kept nowhere that the next start would look.
+        game->Close();
+        game->Until("存档失败，退出将丢失未保存的进度。仍要退出？");
+        game->Wait(0.4f);
+        Picture(fmt::format("FolderReplacedClose{}", &way - ways));
+        game->Close();
+        EXPECT_TRUE(Application::IsQuitting());
         Quit();
         EXPECT_EQ(Contents(Data()), contents);
         way.undo();

@@ -1,6 +1,8 @@
 #include "platform/device.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/files.h"
 #include "platform/folders.h"
@@ -155,6 +157,32 @@ TEST_F(DeviceTest, ALockedFolderThatHasBeenMovedOrReplacedIsNeitherReadNorWritte
     // Back in its place, it stays lost: the game has played on without it.
     fs::remove(data);
     fs::rename(kept, data);
+    EXPECT_THROW(SaveFile(data / "file", "new"), FolderReplacedError);
+}
+
+// A deleted folder, with nothing in its place, is made again and locked. A path that was checked before
+// another folder was put in the place of the locked one still leads into the locked one, so that the other is
+// never written.
+TEST_F(DeviceTest, ALockedFolderThatHasBeenDeletedIsMadeAgainAndACheckedPathStaysInIt) {
+    namespace fs = std::filesystem;
+    const fs::path data = folder_ / "data", kept = folder_ / "kept";
+    const FolderLock lock(data);
+    SaveFile(data / "file", "old");
+    fs::remove_all(data);
+    SaveFile(data / "below/file", "new");
+    EXPECT_EQ(ReadFile(data / "below/file"), "new");
+    EXPECT_EQ(ReadFile(data / "file"), std::nullopt);
+    EXPECT_EQ(lock.TimesRemade(), 1);
+    EXPECT_THROW(FolderLock{data}, StartupError) << "locked again";
+
+    const HeldPath checked = CheckLockedFolder(data / "late");
+    fs::rename(data, kept);
+    fs::create_directory(data);
+    const int file = openat(checked.Folder(), checked.Relative(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(file, 0);
+    close(file);
+    EXPECT_TRUE(fs::exists(kept / "late"));
+    EXPECT_TRUE(fs::is_empty(data));
     EXPECT_THROW(SaveFile(data / "file", "new"), FolderReplacedError);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/json.h"
 #include "platform/temporary_folder.h"
 #include "server/game_server.h"
+#include "server/player_database.h"
 
 namespace spinwright::server {
 namespace {
@@ -77,6 +78,18 @@ TEST_F(ServerTest, ValuesComeBackUnchangedAndOutliveARestart) {
     }
     Set("u", "K", "");
     EXPECT_EQ(Get("u", "K"), R"({"ret":0})");
+}
+
+// A database deleted while the server runs would take every later commit into a file that nobody can open
+// again. The next request puts a copy at its path, with all that it held, and goes on there.
+TEST_F(ServerTest, ADatabaseDeletedWhileInUseIsCopiedBackToItsPath) {
+    ASSERT_TRUE(Set("u", "K", "before").Ok());
+    for (const char* journal : {"", "-wal", "-shm"})
+        std::filesystem::remove(options.database.string() + journal);
+    ASSERT_TRUE(Set("u", "L", "after").Ok());
+    PlayerDatabase at_path(options.database);
+    EXPECT_EQ(at_path.Get("u", "K"), "before");
+    EXPECT_EQ(at_path.Get("u", "L"), "after");
 }
 
 TEST_F(ServerTest, WrongSignaturesAndMalformedRequestsChangeNothing) {

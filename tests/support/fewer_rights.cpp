@@ -1,9 +1,11 @@
 #include "support/fewer_rights.h"
 
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace spinwright {
 
@@ -18,6 +20,15 @@ FewerRights::FewerRights(std::initializer_list<int> rights) {
 
 FewerRights::~FewerRights() {
     if (is_lowered_) syscall(SYS_capset, &header_, saved_);
+}
+
+bool WithoutOverride::Works(const std::filesystem::path& probe) {
+    std::filesystem::create_directories(probe / "inside");
+    chmod(probe.c_str(), 0);
+    struct stat status {};
+    const bool is_kept_out = stat((probe / "inside").c_str(), &status) != 0 && errno == EACCES;
+    chmod(probe.c_str(), 0755);
+    return is_kept_out;
 }
 
 }  // namespace spinwright

@@ -2,6 +2,7 @@
 
 #include <linux/capability.h>
 
+#include <filesystem>
 #include <initializer_list>
 
 namespace spinwright {
@@ -20,6 +21,16 @@ private:
     __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct saved_[_LINUX_CAPABILITY_U32S_3]{};
     bool is_lowered_ = false;
+};
+
+// Root may read and search any folder, whatever its permissions. Without these rights this thread may
+// not, and so neither may a game that it starts.
+class WithoutOverride : public FewerRights {
+public:
+    WithoutOverride() : FewerRights{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH} {}
+
+    // Whether a folder with no permissions now keeps this thread out.
+    static bool Works(const std::filesystem::path& probe);
 };
 
 }  // namespace spinwright

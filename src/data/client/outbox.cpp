@@ -138,9 +138,10 @@ void Outbox::Read() {
     try {
         text = platform::ReadFile(path);
     } catch (const platform::FileError& error) {
-        // Not damaged, only out of reach: the next write of the file tells whether it can be kept.
+        // Out of reach (no right to read it, too large, not a file): whatever it holds is kept as a damaged
+        // file is, out of the way of the next write.
         Log::Error("{}", error.what());
-        return;
+        return SetAside();
     }
     if (!text) return;
     try {
@@ -160,15 +161,24 @@ void Outbox::Read() {
         Log::Error("{} cannot be read: {}", path, error.what());
     }
     by_key_.clear();
+    SetAside();
+}
+
+void Outbox::SetAside() {
     try {
-        RenameAside(path);
+        RenameAside(FilePath());
+        is_unread_ = false;
     } catch (const platform::FileError& error) {
-        Log::Error("{}", error.what());
+        if (!is_unread_) Log::Error("{}", error.what());
+        is_unread_ = true;
         is_on_disk_ = false;
     }
 }
 
 void Outbox::Write() {
+    // A file that was never read is never written over.
+    if (is_unread_) SetAside();
+    if (is_unread_) return;
     Json uploads = Json::Array();
     for (const auto& [owner, entry] : by_key_) {
         uploads.Append(Json::Object(
@@ -192,7 +202,14 @@ void OutboxCourier::OnFrame() {
     const double now = GameTime::Now();
     if (outbox.IsEmpty() || !outbox.IsDue(now)) return;
     // Before the profile knows its UID, which the login sets, there is nobody to send for.
-    const std::string& uid = LocalProfile().KnownUID();
+    std::string uid;
+    try {
+        uid = LocalProfile().KnownUID();
+    } catch (const platform::FileError&) {
+        // A profile that cannot be read (its folder has become unusable) has been logged and told; it is
+        // tried again on the timer, as a send that failed is.
+        return outbox.Tried(now);
+    }
     if (uid.empty()) return;
     const std::vector<Outbox::Upload> unsent = outbox.Unsent(uid);
     if (unsent.empty()) return;

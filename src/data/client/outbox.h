@@ -23,7 +23,8 @@ public:
         std::string content;
     };
 
-    // This run's, read from its file at first use. A file that cannot be read is set aside.
+    // This run's, read from its file at first use. A file that cannot be read, or is out of reach, is set
+    // aside; until it can be, the outbox writes nothing and counts as not on disk.
     static Outbox& Get();
     // Tries once more to write what a failed write of the file left out.
     ~Outbox();
@@ -45,6 +46,10 @@ public:
     bool IsEmpty() const { return by_key_.empty(); }
     // Whether the file holds every upload kept; false after a write of it has failed.
     bool IsOnDisk() const { return is_on_disk_; }
+    // Writes the file anew, as into a data folder that has been made again.
+    void WriteAnew() {
+        if (!IsEmpty()) Write();
+    }
 
     // The timer of the tries: due at once after the server has taken an upload, then after a wait that
     // grows from a few seconds to about a minute while none is taken.
@@ -65,11 +70,15 @@ private:
     };
 
     void Read();
+    // Moves a file that could not be read out of the way. Until that can be done, nothing is written.
+    void SetAside();
     void Write();
 
     // By UID and key.
     std::map<std::pair<std::string, std::string>, Entry> by_key_;
     bool is_on_disk_ = true;
+    // Whether a file that could not be read still stands at the path.
+    bool is_unread_ = false;
     double due_at_ = 0;
     double wait_ = 0;
 };

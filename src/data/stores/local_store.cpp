@@ -1,5 +1,6 @@
 #include "data/stores/local_store.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -24,12 +25,12 @@ namespace {
 // Whether anything at all lies at the path: a FIFO, a folder or a link that leads nowhere counts.
 // Throws when that cannot be told (a folder that cannot be searched, a loop of links, a failing disk),
 // where the search for a free name would otherwise never end.
-bool Exists(const fs::path& path) {
+bool Exists(const platform::HeldPath& path, const std::string& name) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0) return true;
+    if (fstatat(path.Folder(), path.Relative(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
     if (errno == ENOENT || errno == ENOTDIR) return false;
-    throw platform::FileError(fmt::format("Cannot tell whether {} exists: {}", path.string(),
-                                          std::generic_category().message(errno)));
+    throw platform::FileError(
+        fmt::format("Cannot tell whether {} exists: {}", name, std::generic_category().message(errno)));
 }
 
 }  // namespace
@@ -37,14 +38,18 @@ bool Exists(const fs::path& path) {
 // Throws when the file cannot be moved, or a free name cannot be found, which leaves its store empty and
 // so unable to overwrite it.
 std::optional<std::string> RenameAside(const std::string& file) {
-    platform::CheckLockedFolder(file);
-    if (!Exists(file)) return std::nullopt;
+    const platform::HeldPath held = platform::CheckLockedFolder(file);
+    if (!Exists(held, file)) return std::nullopt;
     std::string aside = file + ".unreadable";
-    for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.unreadable{}", file, number);
-    std::error_code error;
-    fs::rename(file, aside, error);
-    if (error) {
-        throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file, error.message()));
+    const auto aside_path = [&] {
+        return held.With(fs::path(held.RelativePath()) += aside.substr(file.size()));
+    };
+    for (int number = 2; Exists(aside_path(), aside); ++number)
+        aside = fmt::format("{}.unreadable{}", file, number);
+    const platform::HeldPath to = aside_path();
+    if (renameat(held.Folder(), held.Relative(), to.Folder(), to.Relative()) != 0) {
+        throw platform::FileError(fmt::format("Cannot read {}, nor set it aside: {}", file,
+                                              std::generic_category().message(errno)));
     }
     Log::Error("{} could not be read, and is kept as {}", file, aside);
     return aside;

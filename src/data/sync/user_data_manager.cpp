@@ -1,5 +1,7 @@
 #include "data/sync/user_data_manager.h"
 
+#include <type_traits>
+
 #include "data/client/server_data_manager.h"
 #include "data/client/time_tool.h"
 #include "data/sync/server_data_root.h"
@@ -16,23 +18,47 @@ namespace {
 constexpr int kDailyBoxUnlocks = 10;
 constexpr std::array kFirstDesigns = {1, 2, 3};
 
-template <class T>
-void Reset(LocalStore<T>& store) {
-    store.UpdateInfos(std::make_shared<T>());
+// The stores that a deletion empties, each with the record that it held before.
+struct HeldPlayer {
+    std::shared_ptr<UserInfo> profile;
+    std::shared_ptr<UserSignInInfo> sign_in;
+    std::shared_ptr<UserGyroAllInfos> gyros;
+    std::shared_ptr<UserGyroSkinAllInfos> skins;
+    std::shared_ptr<UserGyroDesignAllInfos> designs;
+    std::shared_ptr<UserTreasureBoxInfos> boxes;
+    std::shared_ptr<UserShopAllInfos> shop;
+};
+
+// Visits each store that a deletion empties with its slot in HeldPlayer.
+template <class Visit>
+void ForEachDeleted(UserDataRoot& stores, HeldPlayer& held, Visit visit) {
+    visit(stores.GetUserData(), held.profile);
+    visit(stores.GetUserSignInData(), held.sign_in);
+    visit(stores.GetUserGyroData(), held.gyros);
+    visit(stores.GetUserGyroSkinData(), held.skins);
+    visit(stores.GetUserGyroDesignData(), held.designs);
+    visit(stores.GetUserTreasureBoxData(), held.boxes);
+    visit(stores.GetUserShopData(), held.shop);
 }
 
-// Empties the stores and saves them. False when that cannot be done; the player has been told.
-bool SaveNoPlayer(UserDataRoot& stores) try {
-    Reset(stores.GetUserData());
-    Reset(stores.GetUserSignInData());
-    Reset(stores.GetUserGyroData());
-    Reset(stores.GetUserGyroSkinData());
-    Reset(stores.GetUserGyroDesignData());
-    Reset(stores.GetUserTreasureBoxData());
-    Reset(stores.GetUserShopData());
-    return stores.SaveAllData();
-} catch (const platform::FileError&) {
-    // A store that had never been read, in a folder that has become unusable.
+// Empties the stores and saves them. False when that cannot be done; the player has been told, and is kept
+// whole in memory and, as far as the disk allows, in the files: a store that has saved its empty record
+// before another failed gets the player's back.
+bool SaveNoPlayer(UserDataRoot& stores) {
+    HeldPlayer held;
+    try {
+        // Every store is read before any is emptied, so that one that cannot be read changes nothing.
+        ForEachDeleted(stores, held, [](auto& store, auto& record) { record = store.GetInfo(); });
+    } catch (const platform::FileError&) {
+        // A store that had never been read, in a folder that has become unusable.
+        return false;
+    }
+    ForEachDeleted(stores, held, [](auto& store, auto& record) {
+        store.UpdateInfos(std::make_shared<typename std::decay_t<decltype(*record)>>());
+    });
+    if (stores.SaveAllData()) return true;
+    ForEachDeleted(stores, held, [](auto& store, auto& record) { store.UpdateInfos(record); });
+    stores.SaveAllData();
     return false;
 }
 
@@ -125,14 +151,8 @@ void UserDataManager::ClearDataResponse(bool) {
     StopAwaitingDeletion();
     UserDataRoot& stores = UserDataRoot::Instance();
     if (!SaveNoPlayer(stores)) {
-        // The files still hold the player, whom the next start would bring back unseen: the player stays
-        // as those files have it, and the next login registers them anew.
+        // The player stays as the game has shown them; the next login registers them anew.
         Log::Warning("The deleted player could not be saved, and is kept");
-        try {
-            stores.ReloadAllData();
-        } catch (const platform::FileError&) {
-            // Logged and told; the login reads the stores again, or says why it cannot.
-        }
         if (on_deletion_failure_) on_deletion_failure_();
         return;
     }

@@ -1,7 +1,6 @@
 #include "framework/files/file_tool.h"
 
 #include "platform/files.h"
-#include "platform/folders.h"
 #include "platform/log.h"
 
 namespace spinwright::FileTool {
@@ -17,13 +16,12 @@ fs::path FolderOf(const std::string& path, bool path_is_file) {
 
 void CreateDirectory(const std::string& path, bool path_is_file) {
     const fs::path folder = FolderOf(path, path_is_file);
-    platform::CheckLockedFolder(folder);
-    std::error_code error;
-    if (!folder.empty() && fs::create_directories(folder, error))
-        Log::Info("创建了 文件目录 {}", folder.string());
+    if (folder.empty()) return;
+    std::error_code unknown;
+    const bool is_new = !fs::is_directory(folder, unknown);
     // A folder that cannot be made fails the save like a file that cannot be written.
-    if (error)
-        throw platform::FileError(fmt::format("Cannot create {}: {}", folder.string(), error.message()));
+    platform::MakeFolder(folder);
+    if (is_new) Log::Info("创建了 文件目录 {}", folder.string());
 }
 
 void CreateFile(const std::string& file) {

@@ -73,6 +73,14 @@ std::shared_ptr<Material> BlobShadow() {
     return material;
 }
 
+// Blended, to fade a cord thinner than a pixel, but as solid as the rest where it is not.
+std::shared_ptr<Material> Cord() {
+    auto material = Material::Create("cord", Blend::Alpha);
+    material->cull = Cull::Back;
+    material->depth_write = true;
+    return material;
+}
+
 std::shared_ptr<Material> Make(Finish finish) {
     switch (finish) {
         case Finish::Timber: return Matte(Tile(256, Grain));
@@ -83,6 +91,7 @@ std::shared_ptr<Material> Make(Finish finish) {
         case Finish::Lacquer: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.85f, 0);
         case Finish::Metal: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.75f, 1);
         case Finish::Paper: return Material::Create("paper");
+        case Finish::Cord: return Cord();
         case Finish::Glow: return Material::Unlit(kWhite, Blend::Opaque);
         case Finish::Shadow: return BlobShadow();
         case Finish::Halo: break;

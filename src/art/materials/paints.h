@@ -16,6 +16,8 @@ enum class Finish {
     Metal,
     // Lit from inside.
     Paper,
+    // Only for the meshes of Cord, whose thinness it fades in.
+    Cord,
     // Unlit.
     Glow,
     Shadow,

@@ -89,6 +89,13 @@ std::shared_ptr<Material> Make(Finish finish) {
         case Finish::Stone: return Matte(Tile(128, Mottle));
         case Finish::Varnish: return Glossy(MaterialOf(Finish::Timber)->texture, 0.5f, 0);
         case Finish::Lacquer: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.85f, 0);
+        case Finish::Inlay: {
+            auto material = Material::Create("inlay");
+            material->texture = MaterialOf(Finish::Cloth)->texture;
+            material->Set("u_ring", Vec2(0.6f, 0.62f));
+            material->Set("u_ring_color", paint::kBrass.color);
+            return material;
+        }
         case Finish::Metal: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.75f, 1);
         case Finish::Paper: return Material::Create("paper");
         case Finish::Cord: return Cord();

@@ -13,6 +13,9 @@ enum class Finish {
     Stone,
     Varnish,
     Lacquer,
+    // Lacquer with a brass ring let into it, which stays whole however thin it looks: only for the tops of
+    // pedestals, whose texture coordinates run from 0 to 1 across them.
+    Inlay,
     Metal,
     // Lit from inside.
     Paper,

@@ -87,6 +87,7 @@ std::shared_ptr<Material> Make(Finish finish) {
         case Finish::Boards: return Matte(MaterialOf(Finish::Timber)->texture, "boards");
         case Finish::Cloth: return Matte(Tile(128, Weave));
         case Finish::Stone: return Matte(Tile(128, Mottle));
+        case Finish::Paving: return Matte(MaterialOf(Finish::Stone)->texture, "paving");
         case Finish::Varnish: return Glossy(MaterialOf(Finish::Timber)->texture, 0.5f, 0);
         case Finish::Lacquer: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.85f, 0);
         case Finish::Inlay: {

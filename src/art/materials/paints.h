@@ -11,6 +11,8 @@ enum class Finish {
     Boards,
     Cloth,
     Stone,
+    // Only for flagstones, which say where their joints are as the market's do.
+    Paving,
     Varnish,
     Lacquer,
     // Lacquer with a brass ring let into it, which stays whole however thin it looks: only for the tops of

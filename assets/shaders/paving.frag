@@ -1,6 +1,6 @@
 // Flagstones whose joints are dark: each pixel takes the share of a joint that falls within it, so that a
 // joint thinner than a pixel stays whole, only fainter. A stone's alpha runs from 0 to 1 outwards, and its
-// texture coordinates are its distance from the nearer radial edge and its depth.
+// texture coordinates are its distance from the nearer of its sides along the radii, and its depth.
 #include "lighting.glsl"
 
 uniform sampler2D u_texture;

@@ -21,7 +21,7 @@ enum class Finish {
     Metal,
     // Lit from inside.
     Paper,
-    // Only for the meshes of Cord, whose thinness it fades in.
+    // Only for the meshes of Cord, which it draws whole and soft-edged however thin they look.
     Cord,
     // Unlit.
     Glow,

@@ -24,9 +24,9 @@ Pose Around(float radius, float degrees, float scale = 1, float height = 0) {
     return {.at = AngleAxis(degrees, kUp) * Vec3(0, height, radius), .turn = {0, degrees, 0}, .scale = scale};
 }
 
-// A flagstone between two radii and two bearings, whose joints the paving's shader darkens: its alpha runs
-// from 0 to 1 outwards, and its texture coordinates are its distance from the nearer radial edge and its
-// depth. Real gaps thinner than a pixel would break into dashes.
+// A flagstone between two radii and two bearings, whose joints the paving's shader darkens, since real gaps
+// thinner than a pixel would break into dashes. Its alpha runs from 0 to 1 outwards, and its texture
+// coordinates are its distance from the nearer of its sides along the radii, and its depth.
 Mesh Flagstone(float inner, float outer, float from, float to) {
     const float middle = (from + to) / 2;
     Mesh stone;

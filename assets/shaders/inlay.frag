@@ -14,6 +14,9 @@ void main() {
     float reach = max(length(vec2(dFdx(from_middle), dFdy(from_middle))), 1e-5) * 0.5;
     float ring = clamp((min(from_middle + reach, u_ring.y) - max(from_middle - reach, u_ring.x)) / (2.0 * reach),
                        0.0, 1.0);
-    vec3 color = mix(v_color.rgb * texture(u_texture, v_uv * 4.0).rgb, u_ring_color.rgb, ring);
-    OutputLit(ShadeGlossy(color, normalize(v_normal), mix(0.85, 0.75, ring), ring));
+    vec3 normal = normalize(v_normal);
+    vec3 light = ShadeGlossy(v_color.rgb * texture(u_texture, v_uv * 4.0).rgb, normal, 0.85, 0.0);
+    // Shaded apart, since a metal shares nothing of its light with a lacquer.
+    if (ring > 0.0) light = mix(light, ShadeGlossy(u_ring_color.rgb, normal, 0.75, 1.0), ring);
+    OutputLit(light);
 }

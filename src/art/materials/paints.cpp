@@ -73,16 +73,33 @@ std::shared_ptr<Material> BlobShadow() {
     return material;
 }
 
+// Blended, to fade a cord thinner than a pixel, but as solid as the rest where it is not.
+std::shared_ptr<Material> Cord() {
+    auto material = Material::Create("cord", Blend::Alpha);
+    material->cull = Cull::Back;
+    material->depth_write = true;
+    return material;
+}
+
 std::shared_ptr<Material> Make(Finish finish) {
     switch (finish) {
         case Finish::Timber: return Matte(Tile(256, Grain));
         case Finish::Boards: return Matte(MaterialOf(Finish::Timber)->texture, "boards");
         case Finish::Cloth: return Matte(Tile(128, Weave));
         case Finish::Stone: return Matte(Tile(128, Mottle));
+        case Finish::Paving: return Matte(MaterialOf(Finish::Stone)->texture, "paving");
         case Finish::Varnish: return Glossy(MaterialOf(Finish::Timber)->texture, 0.5f, 0);
         case Finish::Lacquer: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.85f, 0);
+        case Finish::Inlay: {
+            auto material = Material::Create("inlay");
+            material->texture = MaterialOf(Finish::Cloth)->texture;
+            material->Set("u_ring", Vec2(0.6f, 0.62f));
+            material->Set("u_ring_color", paint::kBrass.color);
+            return material;
+        }
         case Finish::Metal: return Glossy(MaterialOf(Finish::Cloth)->texture, 0.75f, 1);
         case Finish::Paper: return Material::Create("paper");
+        case Finish::Cord: return Cord();
         case Finish::Glow: return Material::Unlit(kWhite, Blend::Opaque);
         case Finish::Shadow: return BlobShadow();
         case Finish::Halo: break;

@@ -11,11 +11,18 @@ enum class Finish {
     Boards,
     Cloth,
     Stone,
+    // Only for flagstones, which say where their joints are as the market's do.
+    Paving,
     Varnish,
     Lacquer,
+    // Lacquer with a brass ring let into it, which stays whole however thin it looks: only for the tops of
+    // pedestals, whose texture coordinates run from 0 to 1 across them.
+    Inlay,
     Metal,
     // Lit from inside.
     Paper,
+    // Only for the meshes of Cord, which it draws whole and soft-edged however thin they look.
+    Cord,
     // Unlit.
     Glow,
     Shadow,

@@ -5,7 +5,7 @@
 namespace spinwright::art {
 namespace {
 
-constexpr Paint kCord{Finish::Paper, Color::Hex(0x4a3420)};
+constexpr Paint kCord{Finish::Cord, Color::Hex(0x4a3420)};
 constexpr Paint kGilt{Finish::Paper, Color::Hex(0xc8923a)};
 
 // Every third meridian is a rib, which shows dark against the flame.
@@ -46,7 +46,7 @@ Model LanternString(Vec3 from, Vec3 to, int lanterns, float sag, float scale) {
     for (int i = 0; i <= kPieces; ++i) cord.push_back(along(1.0f * i / kPieces));
     const Model red = RibbedLantern(paint::kRedPaper, 5), amber = RibbedLantern(paint::kAmberPaper, 5);
     Model string;
-    string.Add(Tube(cord, 0.03f * scale, 4), kCord);
+    string.Add(Cord(cord, 0.03f * scale), kCord);
     for (int i = 0; i < lanterns; ++i) {
         string.Add(i % 2 ? amber : red,
                    {.at = along((i + 0.5f) / lanterns) - kUp * (0.39f * scale), .scale = scale});
@@ -57,7 +57,7 @@ Model LanternString(Vec3 from, Vec3 to, int lanterns, float sag, float scale) {
 SceneObject& HangLantern(SceneObject& parent, Vec3 center, float cord, float scale) {
     Model hanging;
     hanging.Add(Lantern(), {.at = {0, -cord, 0}, .scale = scale})
-        .Add(Tube({{0, 0, 0}, {0, 0.35f * scale - cord, 0}}, 0.012f * scale, 4), kCord);
+        .Add(Cord({{0, 0, 0}, {0, 0.35f * scale - cord, 0}}, 0.012f * scale), kCord);
     SceneObject& lantern = hanging.Place(parent, "Lantern", {.at = center + kUp * cord});
     lantern.Add<Sway>(0.9f);
     return lantern;

@@ -22,9 +22,12 @@ Model& Model::Add(const Mesh& shape, Paint paint, const Pose& pose) {
     Mesh& mesh = meshes_[paint.finish];
     const std::size_t first = mesh.positions.size();
     mesh.Append(shape, pose.Matrix(), paint.color);
-    // No two boards come from the same part of the tree.
-    const Vec2 shift = glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(first % 1009));
-    for (Vec2& uv : std::span(mesh.uvs).subspan(first)) uv += shift;
+    // No two boards come from the same part of the tree. The coordinates of cords, inlays and paving say
+    // something else.
+    const bool cord = paint.finish == Finish::Cord,
+               tiled = !cord && paint.finish != Finish::Inlay && paint.finish != Finish::Paving;
+    const Vec2 shift = tiled ? glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(first % 1009)) : Vec2(0);
+    for (Vec2& uv : std::span(mesh.uvs).subspan(first)) uv = cord ? uv * pose.scale : uv + shift;
     pieces_[paint.finish].push_back({first, shift});
     return *this;
 }
@@ -38,6 +41,9 @@ Model& Model::Add(const Model& part, const Pose& pose) {
                 pieces_[finish].push_back({base + piece.first, piece.shift});
         }
         meshes_[finish].Append(mesh, matrix);
+        if (finish == Finish::Cord) {
+            for (Vec2& uv : std::span(meshes_[finish].uvs).subspan(base)) uv *= pose.scale;
+        }
     }
     for (const Glow& halo : part.halos_)
         Halo(TransformPoint(matrix, halo.center), halo.radius * pose.scale, halo.color);

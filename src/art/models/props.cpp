@@ -112,10 +112,12 @@ Model Pedestal(float radius, float height) {
                               {1, 0.84f},
                               {1, 1}},
                              36, 3);
+    Mesh top = Lathe({{1, 1}, {0, 1}}, 36);
+    top.uvs.clear();
+    for (const Vec3& at : top.positions) top.uvs.push_back(Vec2(at.x, at.z) * 0.5f + 0.5f);
     Model pedestal;
     return pedestal.Add(body, paint::kRedLacquer.Shaded(0.72f), fitted)
-        .Add(Lathe({{1, 1}, {0, 1}}, 36), paint::kInkLacquer, fitted)
-        .Add(Lathe({{0.62f, 1.004f}, {0.6f, 1.004f}}, 36), paint::kBrass, fitted)
+        .Add(top, {Finish::Inlay, paint::kInkLacquer.color}, fitted)
         .Add(Torus(radius, radius * 0.08f, 36), paint::kBrass, {.at = {0, height - radius * 0.01f, 0}})
         .Add(Torus(radius * 1.08f, radius * 0.06f, 36), paint::kBrass, {.at = {0, height * 0.12f, 0}})
         .Shadow({0, 0, 0}, Vec2(radius * 1.9f), 0.9f);

@@ -280,6 +280,12 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides) {
     return mesh;
 }
 
+Mesh Cord(const std::vector<Vec3>& path, float radius) {
+    Mesh mesh = Tube(path, radius, 4);
+    mesh.uvs.assign(mesh.positions.size(), Vec2(radius, 0));
+    return mesh;
+}
+
 Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high) {
     mesh.colors.resize(mesh.positions.size(), kWhite);
     for (std::size_t i = 0; i < mesh.colors.size(); ++i) {

@@ -33,6 +33,8 @@ Mesh RoundedBox(Vec3 size, float radius = 0.02f);
 // Carries a closed counter-clockwise section along a path. The ends are open.
 Mesh Sweep(const Outline& section, const std::vector<Vec3>& path);
 Mesh Tube(const std::vector<Vec3>& path, float radius, int sides = 6);
+// A thin tube for Finish::Cord, which keeps it whole however far away it is. Scale it evenly, if at all.
+Mesh Cord(const std::vector<Vec3>& path, float radius);
 
 // Multiplies the mesh's colours by a gradient between two heights.
 Mesh Graded(Mesh mesh, float low_y, Color low, float high_y, Color high);

@@ -24,26 +24,27 @@ Pose Around(float radius, float degrees, float scale = 1, float height = 0) {
     return {.at = AngleAxis(degrees, kUp) * Vec3(0, height, radius), .turn = {0, degrees, 0}, .scale = scale};
 }
 
-// A flagstone between two radii and two bearings, less its joints.
+// A flagstone between two radii and two bearings, whose joints the paving's shader darkens, since real gaps
+// thinner than a pixel would break into dashes. Its alpha runs from 0 to 1 outwards, and its texture
+// coordinates are its distance from the nearer of its sides along the radii, and its depth.
 Mesh Flagstone(float inner, float outer, float from, float to) {
-    constexpr float kJoint = 0.035f;
-    const float margin = glm::degrees(kJoint / inner);
+    const float middle = (from + to) / 2;
     Mesh stone;
-    for (const float degrees : {from + margin, (from + to) / 2, to - margin}) {
-        for (const float radius : {inner + kJoint, outer - kJoint}) {
-            const Vec3 at = AngleAxis(degrees, kUp) * kForward * radius;
-            stone.positions.push_back(at);
+    for (const float degrees : {from, middle, to}) {
+        for (const float radius : {inner, outer}) {
+            stone.positions.push_back(AngleAxis(degrees, kUp) * kForward * radius);
             stone.normals.push_back(kUp);
-            stone.uvs.push_back(Vec2(at.x, at.z) * 0.3f);
+            stone.colors.push_back(kWhite.WithAlpha(radius == inner ? 0 : 1));
+            stone.uvs.push_back(
+                {glm::radians(middle - from - std::abs(degrees - middle)) * radius, outer - inner});
         }
     }
     for (const int i : {0, 2}) stone.AddQuad(i, i + 1, i + 3, i + 2);
     return stone;
 }
 
-// Nothing lies under it: the joints are the dark behind the scene.
 Model Paving() {
-    constexpr Paint kFlag{Finish::Stone, Color::Hex(0x7a6658)};
+    constexpr Paint kFlag{Finish::Paving, Color::Hex(0x7a6658)};
     RandomSource random(3);
     Model paving;
     for (float inner = 8.8f, depth = 1.7f; inner < 44; inner += depth, depth *= 1.06f) {

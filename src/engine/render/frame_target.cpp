@@ -142,8 +142,9 @@ void FrameTarget::Bind() {
         size_ = Screen::WindowPixels();
         samples_ = samples;
         if (samples == 0) {
+            // With alpha, which marks the pixels that the pass leaves alone, whatever the window has.
             color_texture_.Create();
-            Store(color_texture_, color_format_, size_);
+            Store(color_texture_, GL_RGBA8, size_);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_texture_.Id(),
                                    0);
         } else {
@@ -151,6 +152,7 @@ void FrameTarget::Bind() {
         }
         Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples);
     }
+    Material::MarkSharpPixels(samples == 0);
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
 }
@@ -173,6 +175,8 @@ void FrameTarget::SmoothScene() {
         glViewport(0, 0, size_.x, size_.y);
     }
     DrawThrough(*Material::Create("smooth_edges"), color_texture_);
+    // What comes after may be drawn into the window itself, whose alpha has to stay whole.
+    Material::MarkSharpPixels(false);
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
 }

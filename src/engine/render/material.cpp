@@ -9,6 +9,8 @@ void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
 
+bool marks_sharp_pixels = false;
+
 }  // namespace
 
 std::shared_ptr<Material> Material::Create(const std::string& shader, Blend blend) {
@@ -48,12 +50,18 @@ bool Material::Apply(float opacity) const {
     (texture ? texture : Texture::White())->Bind();
 
     Switch(GL_BLEND, blend != Blend::Opaque || opacity < 1);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha is left at 1 by everything else, and a sharp material takes away what it covers.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, sharp && marks_sharp_pixels ? GL_ZERO : GL_ONE,
+                        GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, cull != Cull::None);
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
     Switch(GL_DEPTH_TEST, depth_test);
     glDepthMask(depth_write);
     return true;
+}
+
+void Material::MarkSharpPixels(bool on) {
+    marks_sharp_pixels = on;
 }
 
 }  // namespace spinwright

@@ -40,6 +40,8 @@ public:
     bool depth_test = true;
     bool depth_write = true;
     int queue = kOpaqueQueue;
+    // Blended detail of its own, such as text, which the pass that smooths edges leaves as it is.
+    bool sharp = false;
 
     // Any other uniform, by its name in the shader. Every material of a shader has to set the same ones.
     using Value = std::variant<int, float, Vec2, Vec3, Vec4, Color>;
@@ -50,6 +52,9 @@ public:
     // Puts the shader, its uniforms and the state into effect; false when the shader is broken.
     // An opacity below 1 fades even an opaque material.
     bool Apply(float opacity = 1) const;
+    // While on, a sharp material lowers the target's alpha where it draws, which marks the pixels for
+    // that pass. Only a target that the pass reads has to keep its alpha at 1 everywhere else.
+    static void MarkSharpPixels(bool on);
 
 private:
     std::map<std::string, Value> values_;

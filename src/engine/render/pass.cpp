@@ -94,6 +94,9 @@ void Pass::SendView(const Shader& shader) const {
     shader.Set("u_view_right", viewpoint_.right);
     shader.Set("u_view_up", viewpoint_.up);
     shader.Set("u_aspect", Screen::Size().x / Screen::Size().y);
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    shader.Set("u_viewport", Vec4(viewport[0], viewport[1], viewport[2], viewport[3]));
     // Wrapped, so that a float still resolves a frame after days of play.
     shader.Set("u_time", static_cast<float>(std::fmod(GameTime::Now(), 3600)));
 }

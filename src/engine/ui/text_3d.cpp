@@ -36,6 +36,13 @@ struct Sheet {
     std::vector<Vec4> pixels = std::vector(size.x * size.y, Vec4(0));
 };
 
+// Its strokes are finer than the edges that the smoothing pass is for.
+struct LetterMaterial {
+    LetterMaterial() { material->sharp = true; }
+
+    std::shared_ptr<Material> material = Material::Unlit();
+};
+
 std::shared_ptr<Texture> PaintTexture(const std::string& text, const TextStyle& style) {
     const TextLayout layout = LayOutText(ParseRichText(text), style, Vec2(kUnbounded));
     const Vec2 margin(style.size / 4);
@@ -72,7 +79,11 @@ void Text3D::SetColor(Color color) {
 
 void Text3D::OnEnable() {
     Instances<Text3D>::Add(*this);
-    if (!face_) face_ = Object().AddChild("Letters").Add<SpriteRenderer>().Object();
+    if (!face_) {
+        auto& letters = Object().AddChild("Letters").Add<SpriteRenderer>();
+        letters.material = PerRun<LetterMaterial>().material;
+        face_ = letters.Object();
+    }
     face_->SetActive(true);
 }
 

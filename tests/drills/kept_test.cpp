@@ -2,8 +2,10 @@
 // player's key is sent once only.
 
 #include "data/client/outbox.h"
+#include "data/client/server_data_manager.h"
 #include "engine/engine.h"
 #include "framework/shell/game_data.h"
+#include "platform/files.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 #include "support/full_disk.h"
@@ -112,6 +114,49 @@ TEST_F(Kept, ClosingWithProgressKeptNowhereAsksFirst) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// A friend's server answers 502 to every upload of the profile, which the outbox keeps from before. The
+// login goes on all the same: the kept profile wins over the server's copy and waits in the outbox, and the
+// player is told so once. The game was reinstalled over the old folder, so at the title the profile does not
+// know its UID yet and the outbox waits for the login without asking for one.
+TEST_F(Kept, AServerThatCannotTakeWhatWasKeptLetsThePlayerIn) {
+    player.profile.SetCurGold(190);
+    player.Install(options.game.device.data_dir);
+    UserInfo kept = player.profile;
+    kept.SetCurGold(777);
+    const auto game_data = options.game.device.data_dir / "GameData";
+    platform::SaveFile(
+        game_data / "outbox.json",
+        platform::Json::Object(
+            {{"outbox", 1},
+             {"uploads",
+              platform::Json::Array({platform::Json::Object(
+                  {{"uid", SavedPlayer::kUid}, {"key", "UserInfo"}, {"value", platform::ToJson(kept)}})})}})
+            .Dump());
+    std::filesystem::remove(game_data / "UserData" / "UserInfo.bytes");
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserInfo&value", Fault::Fail);
+    game->Until("StartView");
+    game->Wait(6);
+    EXPECT_EQ(proxy.Count("key=UserInfo&value"), 0) << "nobody to send for before the login";
+    EXPECT_FALSE(game->Sees("UID 获取失败,请尝试重新启动应用，或联系管理员"));
+    game->Tap("StartBtn");
+    game->Until(ServerDataManager::kKeptOnDevice);
+    game->Wait(0.3f);
+    Picture("StartView_kept_on_device");
+    HubPlayer::AwaitScene(*game, MainScene);
+    if (game->Sees("NoticeBoardView")) game->Tap("NoticeBoardView/CloseBtn");
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 190);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+
+    proxy.Heal();
+    game->Wait(70);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 777);
+    EXPECT_TRUE(Outbox::Get().IsEmpty());
+    game->TakeFaults();
+}
+
 // The settlement writes the opponent's battle records. When that write gets no answer it is not sent again
 // later, over what the opponent has done since.
 TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {
@@ -138,6 +183,7 @@ TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {
     game->Wait(70);
     EXPECT_EQ(proxy.Count(their_records), 1);
     EXPECT_EQ(Server().Get(enemy, ServerKey::UserBattleRecordInfo), since);
+    EXPECT_THAT(platform::ReadFile(Outbox::FilePath()).value_or(""), testing::Not(testing::HasSubstr(enemy)));
     game->TakeFaults();
 }
 

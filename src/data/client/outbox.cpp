@@ -223,8 +223,8 @@ void Outbox::DropForeign() {
     const std::string& uid = platform::Device::Current().Id();
     std::set<int> gyros;
     if (const std::string* list = Kept(uid, "UserGyroInfo")) {
-        for (const Json& id : AsDownloaded(*list)["ItemIdList"].Items())
-            gyros.insert(id.AsInt().value_or(-1));
+        const Json ids = AsDownloaded(*list);
+        for (const Json& id : ids["ItemIdList"].Items()) gyros.insert(id.AsInt().value_or(-1));
     }
     const auto is_unknown_gyro = [&](const auto& kept) {
         const int gyro = GyroIdOfKey(kept.first.second);

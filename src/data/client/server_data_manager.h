@@ -28,7 +28,7 @@ public:
 
     static constexpr const char* kConnectionError = "服务器连接异常！";
     static constexpr const char* kRejectedError = "数据校验失败!";
-    static constexpr const char* kKeptOnDevice = "服务器暂时无法保存，进度已保存在本机，恢复后自动上传";
+    static constexpr const char* kKeptOnDevice = "进度已保存在本机，服务器恢复后自动上传";
 
     static std::string ServerUrl();
     // The local player's.

@@ -79,6 +79,8 @@ bool PlayerDatabase::Set(const std::string& uid, const std::string& key, const s
 }
 
 void PlayerDatabase::Register(const std::string& uid) {
+    // A known player writes nothing, so that a login reads on while the database cannot be written.
+    if (!sql_.Run("SELECT 1 FROM standings WHERE season = '' AND uid = ?", {uid}).empty()) return;
     sql_.Run("INSERT OR IGNORE INTO standings VALUES ('', ?, ?, 0, 0)", {uid, Standing::kFirstScore});
 }
 

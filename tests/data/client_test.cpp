@@ -1,3 +1,7 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <map>
 #include <thread>
 
 #include "art/kit/builder.h"
@@ -123,6 +127,52 @@ TEST_F(ClientTest, AnUnsentUploadGoesAgainOnATimerThatSlowsDown) {
     game->Wait(61);
     EXPECT_EQ(OnServer("UserGlueInfo"), "1");
     game->TakeFaults();
+}
+
+// Counts the times that a file in the folder is put in place by a rename, as every save does.
+class Renames {
+public:
+    explicit Renames(const fs::path& folder) : watch_(inotify_init1(IN_NONBLOCK)) {
+        fs::create_directories(folder);
+        // The drafts' creations come between, or the system would merge the renames into one event.
+        inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Renames() { close(watch_); }
+    Renames(const Renames&) = delete;
+    Renames& operator=(const Renames&) = delete;
+
+    int Of(const std::string& name) {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(watch_, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && (event->mask & IN_MOVED_TO)) ++counts_[event->name];
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return counts_[name];
+    }
+
+private:
+    int watch_;
+    std::map<std::string, int> counts_;
+};
+
+// The uploads that begin in one frame write the outbox file once between them, and an answer that the server
+// gives writes it no more.
+TEST_F(ClientTest, UploadsWriteTheOutboxFileOnceAFrame) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    Renames renames(DataDir() / "GameData");
+    std::vector<TaskHandle> uploads;
+    for (const char* key : {"UserInfo", "UserGlueInfo", "UserGyroSkinInfo", "UserDefineInfo"})
+        uploads.push_back(WaitTimeManager::StartCoroutine(Client::SaveDataToServer(uid, key, R"({"a":1})")));
+    game->Until("the uploads", [&] { return std::ranges::none_of(uploads, &TaskHandle::IsRunning); });
+    game->Wait(1);
+    EXPECT_EQ(OnServer("UserDefineInfo"), R"({"a":1})");
+    EXPECT_TRUE(Outbox::Get().IsEmpty());
+    EXPECT_EQ(renames.Of("outbox.json"), 1);
 }
 
 // Opponents write to two of the player's keys too. A kept upload of either goes again only merged with the

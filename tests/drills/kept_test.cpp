@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "framework/shell/game_data.h"
 #include "platform/files.h"
+#include "server/sqlite.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 #include "support/full_disk.h"
@@ -27,6 +28,17 @@ protected:
         BattlePlayer::Play(*game);
         const int worn = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(1)->Durability();
         return {LocalProfile().CurGold(), worn};
+    }
+
+    // Leaves a profile of that much gold in the outbox file, as an upload that the server never took.
+    void KeepInFile(int gold) const {
+        UserInfo kept = player.profile;
+        kept.SetCurGold(gold);
+        const platform::Json upload = platform::Json::Object(
+            {{"uid", SavedPlayer::kUid}, {"key", "UserInfo"}, {"value", platform::ToJson(kept)}});
+        platform::SaveFile(
+            options.game.device.data_dir / "GameData" / "outbox.json",
+            platform::Json::Object({{"outbox", 1}, {"uploads", platform::Json::Array({upload})}}).Dump());
     }
 
     // Starts afresh and logs in, which merges the server's copy into the files.
@@ -121,17 +133,8 @@ TEST_F(Kept, ClosingWithProgressKeptNowhereAsksFirst) {
 TEST_F(Kept, AServerThatCannotTakeWhatWasKeptLetsThePlayerIn) {
     player.profile.SetCurGold(190);
     player.Install(options.game.device.data_dir);
-    UserInfo kept = player.profile;
-    kept.SetCurGold(777);
+    KeepInFile(777);
     const auto game_data = options.game.device.data_dir / "GameData";
-    platform::SaveFile(
-        game_data / "outbox.json",
-        platform::Json::Object(
-            {{"outbox", 1},
-             {"uploads",
-              platform::Json::Array({platform::Json::Object(
-                  {{"uid", SavedPlayer::kUid}, {"key", "UserInfo"}, {"value", platform::ToJson(kept)}})})}})
-            .Dump());
     std::filesystem::remove(game_data / "UserData" / "UserInfo.bytes");
     Start();
     FaultyProxy proxy;
@@ -154,6 +157,45 @@ TEST_F(Kept, AServerThatCannotTakeWhatWasKeptLetsThePlayerIn) {
     game->Wait(70);
     EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 777);
     EXPECT_TRUE(Outbox::Get().IsEmpty());
+    game->TakeFaults();
+}
+
+// Another program holds the built-in server's database. A known player gets in all the same, with what the
+// outbox kept, which reaches the server once the database is free; a new one, who cannot register, is told
+// why the login failed.
+TEST_F(Kept, ADatabaseHeldByAnotherProgramLetsAKnownPlayerInAndTellsANewOneWhy) {
+    constexpr const char* kHeld = "登录失败：服务器数据库被其他程序占用";
+    player.profile.SetCurGold(190);
+    player.Install(options.game.device.data_dir);
+    KeepInFile(777);
+    Start();
+    std::optional<server::Sqlite> other(std::in_place, options.game.device.data_dir / "server.db");
+    other->Run("BEGIN EXCLUSIVE");
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    other.reset();
+    game->Wait(70);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 777);
+    game->TakeFaults();
+    Quit();
+
+    std::filesystem::remove_all(options.game.device.data_dir);
+    Start();
+    other.emplace(options.game.device.data_dir / "server.db");
+    other->Run("BEGIN EXCLUSIVE");
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    if (game->Sees("DealDialog")) {
+        game->Tap("AgreeTog");
+        game->Tap("DealDialog/ConfirmBtn");
+    }
+    game->Until(kHeld, 30);
+    game->Wait(0.3f);
+    Picture("StartView_database_held");
+    other.reset();
+    game->UntilGone(kHeld);
+    HubPlayer::LogIn(*game);
     game->TakeFaults();
 }
 

@@ -61,6 +61,9 @@ public:
     // The server's time in TimeTool::kDateFormat, by a blocking request; nothing without a network.
     static std::optional<std::string> GetTime();
 
+    // What a failed login says, with why where the server told: its storage held or full.
+    std::string LoginFailure() const;
+
     // Runs the action once there is a network; until then it asks the player to reconnect or quit.
     void CheckNetwork(Action action);
 
@@ -108,6 +111,8 @@ private:
     bool is_held_ = false, is_deleting_ = false;
     // Whether the player has been told that progress waits on this device for the server.
     bool has_told_of_kept_ = false;
+    // What the server said of its storage at its latest failure since the login began.
+    std::string storage_trouble_;
     Action on_held_failure_;
     // Each record transfer that still awaits its reply holds a copy.
     std::shared_ptr<int> transfer_token_ = std::make_shared<int>();

@@ -135,6 +135,7 @@ Task ServerDataManager::Send(Request request) {
     const bool fails_window = !request.is_again && !(is_kept && client.is_held_ && !is_refused);
     if (!response.Ok()) {
         Log::Error("{} :: {}", request.failure_label, response.error);
+        if (response.status == 503) client.storage_trouble_ = response.body;
         if (transfer) Log::Error("Error {}数据 ：\n {}", request.writes ? "保存" : "获取", url);
         if (fails_window) client.ErrorResponse(kConnectionError);
         co_return;
@@ -198,7 +199,14 @@ bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCall
     return SignMessage(reply, read_gyro, payload_key);
 }
 
+std::string ServerDataManager::LoginFailure() const {
+    if (storage_trouble_ == Protocol::kHeldAnswer) return "登录失败：服务器数据库被其他程序占用";
+    if (storage_trouble_ == Protocol::kFullAnswer) return "登录失败：服务器存储空间已满";
+    return "登录失败";
+}
+
 Task ServerDataManager::Login(Action callback) {
+    Instance().storage_trouble_.clear();
     const std::string uid = UID();
     return Send({.script = "setUser.php",
                  .query = {{"uid", uid}, SignField(uid)},

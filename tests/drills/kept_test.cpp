@@ -199,6 +199,50 @@ TEST_F(Kept, ADatabaseHeldByAnotherProgramLetsAKnownPlayerInAndTellsANewOneWhy) 
     game->TakeFaults();
 }
 
+// A friend's spinwright-server whose disk is full answers every write with an error. A known player gets in
+// with what the outbox kept, which reaches the server once the disk has room; a new one is told why the
+// login fails.
+TEST_F(Kept, AFriendsServerWithAFullDiskLetsAKnownPlayerInAndTellsANewOneWhy) {
+    constexpr const char* kFull = "登录失败：服务器存储空间已满";
+    const auto shared = folder / "server";
+    FullDisk disk(shared);
+    if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here";
+    player.profile.SetCurGold(190);
+    player.InstallOnServer(shared);
+    player.Install(options.game.device.data_dir);
+    KeepInFile(777);
+    std::optional<ServerProcess> server(std::in_place, shared);
+    options.game.device.settings_file = server->SettingsFile();
+    disk.Fill();
+    Start();
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    disk.Free();
+    game->Wait(70);
+    game->TakeFaults();
+    Quit();
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+              777);
+
+    std::filesystem::remove_all(options.game.device.data_dir);
+    disk.Fill();
+    Start();
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    if (game->Sees("DealDialog")) {
+        game->Tap("AgreeTog");
+        game->Tap("DealDialog/ConfirmBtn");
+    }
+    game->Until(kFull, 30);
+    disk.Free();
+    game->UntilGone(kFull);
+    HubPlayer::LogIn(*game);
+    game->TakeFaults();
+    Quit();
+    server.reset();
+}
+
 // The settlement writes the opponent's battle records. When that write gets no answer it is not sent again
 // later, over what the opponent has done since.
 TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {

@@ -62,7 +62,7 @@ Outbox& Outbox::Get() {
 
 Outbox::~Outbox() {
     // A full disk may have room again by the time the game quits.
-    if (is_behind_ || is_stale_) Write();
+    if (is_changed_ || !is_on_disk_ || is_stale_) Write();
 }
 
 std::string Outbox::FilePath() {
@@ -74,7 +74,7 @@ void Outbox::Keep(Upload upload, WebRequest exchange) {
     const auto [kept, is_new] = by_key_.try_emplace({upload.uid, upload.key});
     Entry& entry = kept->second;
     // Another try of the same upload leaves the file as it is.
-    is_behind_ |= is_new || entry.upload.content != upload.content;
+    is_changed_ |= is_new || entry.upload.content != upload.content;
     entry = {std::move(upload), State::Sending, std::move(exchange), entry.late_until};
 }
 
@@ -159,7 +159,7 @@ Json Outbox::Over(const std::string& uid, const std::string& key, const Json& do
     std::string& content = kept->second.upload.content;
     if (IsSharedKey(key)) {
         std::string merged = MergeShared(key, content, download);
-        is_behind_ |= merged != content;
+        is_changed_ |= merged != content;
         content = std::move(merged);
     }
     return AsDownloaded(content);
@@ -259,16 +259,15 @@ void Outbox::Write() {
     }
     Json file = Json::Object({{kFormatName, kFormat}});
     file.Add("uploads", std::move(uploads));
-    ++writes_;
+    is_changed_ = false;
     try {
         platform::SaveFile(FilePath(), file.Dump());
         is_on_disk_ = true;
-        is_behind_ = is_stale_ = false;
+        is_stale_ = false;
     } catch (const platform::FileError& error) {
         if (is_on_disk_)
             Log::Error("The uploads that the server has not taken cannot be kept: {}", error.what());
         is_on_disk_ = false;
-        is_behind_ = true;
     }
 }
 
@@ -282,6 +281,7 @@ void OutboxCourier::OnFrame() {
     if (uid.empty()) return;
     const std::vector<Outbox::Upload> due = outbox.Due(uid, now);
     if (due.empty()) return;
+    outbox.WriteIfFailed();
     for (const Outbox::Upload& upload : due) {
         Log::Info("{} is uploaded again", upload.key);
         WaitTimeManager::StartCoroutine(ServerDataManager::SendAgain(upload));
@@ -290,7 +290,7 @@ void OutboxCourier::OnFrame() {
 }
 
 void OutboxCourier::OnLateFrame() {
-    Outbox::Get().WriteIfBehind();
+    Outbox::Get().WriteChanges();
 }
 
 }  // namespace spinwright

@@ -57,8 +57,6 @@ public:
     // Whether an upload of the player is still on its way.
     bool IsSending(const std::string& uid) const;
     bool IsEmpty() const { return by_key_.empty(); }
-    // How many times the file has been written in this run.
-    int Writes() const { return writes_; }
     // Whether the file holds every upload kept; false after a write of it has failed.
     bool IsOnDisk() const { return is_on_disk_; }
 
@@ -67,10 +65,13 @@ public:
     bool IsDue(double now) const { return now >= due_at_; }
     void Tried(double now);
     void Hurry();
-    // Writes the file if it lacks something kept: the uploads started since its last write, or all that
-    // a failed write left out.
-    void WriteIfBehind() {
-        if (is_behind_) Write();
+    // Writes the file if this frame has changed what is kept. The end of each frame does this.
+    void WriteChanges() {
+        if (is_changed_) Write();
+    }
+    // Writes the file again after a write of it has failed. Each round of tries does this.
+    void WriteIfFailed() {
+        if (!is_on_disk_) Write();
     }
 
 private:
@@ -93,9 +94,8 @@ private:
     // By UID and key.
     std::map<std::pair<std::string, std::string>, Entry> by_key_;
     bool is_on_disk_ = true;
-    // Whether memory holds what the file lacks, or the file what has left.
-    bool is_behind_ = false, is_stale_ = false;
-    int writes_ = 0;
+    // Whether this frame has changed what is kept, and whether the file holds what has left.
+    bool is_changed_ = false, is_stale_ = false;
     double due_at_ = 0;
     double wait_ = 0;
 };

@@ -44,7 +44,8 @@ std::shared_ptr<UserBattleRecordAllInfos> RecordsOf(const Json& value) {
 std::string MergeRecords(const std::string& kept, const Json& server_copy) {
     const auto ours = RecordsOf(AsDownloaded(kept));
     const auto theirs = RecordsOf(server_copy);
-    if (!ours || !theirs) return ours ? kept : platform::ToJson(*theirs);
+    if (!theirs) return kept;
+    if (!ours) return platform::ToJson(*theirs);
     const auto text_of = [](const auto& line) { return line ? platform::ToJson(*line) : std::string(); };
     std::vector<std::string> texts;
     for (const auto& line : theirs->InfosList) texts.push_back(text_of(line));

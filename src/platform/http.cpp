@@ -75,9 +75,10 @@ void AttachForm(Request& request) {
     curl_easy_setopt(request.easy.get(), CURLOPT_MIMEPOST, request.mime.get());
 }
 
-void Configure(Request& request, const std::string& ca_file) {
+// False when the request cannot be sent at all.
+bool Configure(Request& request, const std::string& ca_file) {
     CURL* easy = request.easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    if (curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) != CURLE_OK) return false;
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendToBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.response);
@@ -96,6 +97,7 @@ void Configure(Request& request, const std::string& ca_file) {
         curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
     }
     if (request.form) AttachForm(request);
+    return true;
 }
 
 }  // namespace
@@ -155,7 +157,12 @@ private:
     void Send(Request& request) {
         request.state = Request::State::Running;
         request.easy.reset(curl_easy_init());
-        Configure(request, options.ca_file ? options.ca_file() : "");
+        if (!Configure(request, options.ca_file ? options.ca_file() : "")) {
+            request.response.cannot_be_sent = true;
+            request.response.error =
+                fmt::format("The address of {} bytes is too long to send", request.url.size());
+            return End(request, CURLE_URL_MALFORMAT);
+        }
         if (request.is_retry) curl_easy_setopt(request.easy.get(), CURLOPT_FRESH_CONNECT, 1L);
         if (curl_multi_add_handle(multi_.get(), request.easy.get()) != CURLM_OK)
             End(request, CURLE_FAILED_INIT);

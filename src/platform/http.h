@@ -15,6 +15,9 @@ struct HttpResponse {
     std::string body;
     // Says what went wrong, after a transport failure or a status of 400 or more.
     std::string error;
+    // Whether the request could not leave at all, as with an address longer than the client takes, so
+    // that trying again would fail the same way.
+    bool cannot_be_sent = false;
 
     bool Ok() const { return error.empty(); }
 };

@@ -99,8 +99,9 @@ std::uint64_t PlayerDatabase::DatabaseBytes() {
 }
 
 bool PlayerDatabase::Register(const std::string& uid) {
-    if (IsFull() && sql_.Run("SELECT 1 FROM standings WHERE season = '' AND uid = ?", {uid}).empty())
-        return false;
+    // A known player writes nothing, so that a login reads on while the database cannot be written.
+    if (!sql_.Run("SELECT 1 FROM standings WHERE season = '' AND uid = ?", {uid}).empty()) return true;
+    if (IsFull()) return false;
     sql_.Run("INSERT OR IGNORE INTO standings VALUES ('', ?, ?, 0, 0)", {uid, Standing::kFirstScore});
     return true;
 }

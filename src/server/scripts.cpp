@@ -172,6 +172,9 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
         return {(this->*script->second.run)(query)};
     } catch (const BadRequest& error) {
         return {error.what(), 400};
+    } catch (const StorageTrouble& trouble) {
+        Log::Error("{}", trouble.what());
+        return {trouble.is_held ? Protocol::kHeldAnswer : Protocol::kFullAnswer, 503};
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return {"The server has failed", 500};

@@ -172,6 +172,9 @@ void Sqlite::Fail() const {
     switch (sqlite3_errcode(connection_.get())) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: throw DamagedDatabase(file_, reason);
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: throw StorageTrouble(Unusable(file_, reason), true);
+        case SQLITE_FULL: throw StorageTrouble(Unusable(file_, reason), false);
         default: throw std::runtime_error(Unusable(file_, reason));
     }
 }

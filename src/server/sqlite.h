@@ -20,6 +20,12 @@ struct DamagedDatabase : std::runtime_error {
     DamagedDatabase(const std::filesystem::path& file, const std::string& reason);
 };
 
+// A database that cannot take a write for now: another program holds it, or its disk is full.
+struct StorageTrouble : std::runtime_error {
+    StorageTrouble(const std::string& what, bool is_held) : std::runtime_error(what), is_held(is_held) {}
+    bool is_held;
+};
+
 // A connection to an SQLite file, for one thread at a time. Every failure throws std::runtime_error.
 class Sqlite {
 public:

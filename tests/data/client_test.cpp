@@ -1,3 +1,9 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <map>
+#include <thread>
+
 #include "art/kit/builder.h"
 #include "data/client/outbox.h"
 #include "data/client/time_tool.h"
@@ -69,36 +75,37 @@ TEST_F(ClientTest, OnlyAnUnansweredUploadGoesAgain) {
     Start();
     UserDataManager::Instance();
     const std::string uid = Client::UID();
-    ServerOf(DataDir()).Set(uid, "Blank", R"({"old":1})");
+    ServerOf(DataDir()).Set(uid, "GyroVice_1", R"({"old":1})");
     const auto toasts = [&](const std::string& text) { return game->Logged("print :<color=red>" + text); };
     {
         FaultyProxy proxy;
-        proxy.Spoil("key=Kept&", Fault::Fail);
-        proxy.Spoil("key=Replaced&", Fault::Fail);
-        proxy.Spoil("key=Blank&", Fault::Fail);
-        proxy.Spoil("key=TooLong&", Fault::TooLong);
-        proxy.Spoil("key=Rejected&", Fault::Reject);
-        for (const char* key : {"Kept", "Replaced", "TooLong", "Rejected"})
+        proxy.Spoil("key=UserGlueInfo&", Fault::Fail);
+        proxy.Spoil("key=UserGyroSkinInfo&", Fault::Fail);
+        proxy.Spoil("key=GyroVice_1&", Fault::Fail);
+        proxy.Spoil("key=UserGyroDesignInfo&", Fault::TooLong);
+        proxy.Spoil("key=UserTreasureBoxInfo&", Fault::Reject);
+        for (const char* key :
+             {"UserGlueInfo", "UserGyroSkinInfo", "UserGyroDesignInfo", "UserTreasureBoxInfo"})
             Run(Client::SaveDataToServer(uid, key, R"({"a":1})"));
-        Run(Client::SaveDataToServer(uid, "Blank", ""));
+        Run(Client::SaveDataToServer(uid, "GyroVice_1", ""));
         for (int upload = 0; upload < 10; ++upload)
-            Run(Client::SaveDataToServer(uid, "Taken", std::to_string(upload)));
-        EXPECT_GE(proxy.Count("key=Kept&"), 4);
-        EXPECT_EQ(proxy.Count("key=TooLong&"), 1);
-        EXPECT_EQ(proxy.Count("key=Rejected&"), 1);
+            Run(Client::SaveDataToServer(uid, "UserDefineInfo", std::to_string(upload)));
+        EXPECT_GE(proxy.Count("key=UserGlueInfo&"), 4);
+        EXPECT_EQ(proxy.Count("key=UserGyroDesignInfo&"), 1);
+        EXPECT_EQ(proxy.Count("key=UserTreasureBoxInfo&"), 1);
         EXPECT_EQ(toasts(Client::kConnectionError), 4) << "one for each first try that failed";
         EXPECT_EQ(toasts(Client::kRejectedError), 1);
 
         proxy.Heal();
-        Run(Client::SaveDataToServer(uid, "Replaced", R"({"b":1})"));
+        Run(Client::SaveDataToServer(uid, "UserGyroSkinInfo", R"({"b":1})"));
         game->Wait(1);
     }
     const auto on_server = [&](const std::string& key) { return ServerOf(DataDir()).Get(uid, key); };
-    EXPECT_EQ(on_server("Kept"), R"({"a":1})");
-    EXPECT_EQ(on_server("Replaced"), R"({"b":1})");
-    EXPECT_EQ(on_server("Blank"), "");
-    EXPECT_EQ(on_server("TooLong"), "");
-    EXPECT_EQ(on_server("Taken"), "9");
+    EXPECT_EQ(on_server("UserGlueInfo"), R"({"a":1})");
+    EXPECT_EQ(on_server("UserGyroSkinInfo"), R"({"b":1})");
+    EXPECT_EQ(on_server("GyroVice_1"), "");
+    EXPECT_EQ(on_server("UserGyroDesignInfo"), "");
+    EXPECT_EQ(on_server("UserDefineInfo"), "9");
     EXPECT_FALSE(Outbox::Get().IsSending(uid));
     EXPECT_THAT(Outbox::Get().Unsent(uid), testing::IsEmpty());
     game->TakeFaults();
@@ -110,20 +117,134 @@ TEST_F(ClientTest, AnUnsentUploadGoesAgainOnATimerThatSlowsDown) {
     Start();
     UserDataManager::Instance();
     FaultyProxy proxy;
-    proxy.Spoil("key=Kept&", Fault::Fail);
-    Run(Client::SaveDataToServer(Client::UID(), "Kept", "1"));
+    proxy.Spoil("key=UserGlueInfo&", Fault::Fail);
+    Run(Client::SaveDataToServer(Client::UID(), "UserGlueInfo", "1"));
     game->Wait(61);
     // After 4, 12, 28 and 60 seconds.
-    EXPECT_EQ(proxy.Count("key=Kept&"), 5);
+    EXPECT_EQ(proxy.Count("key=UserGlueInfo&"), 5);
     EXPECT_EQ(game->Logged("print :<color=red>" + std::string(Client::kConnectionError)), 1);
     proxy.Heal();
     game->Wait(61);
-    EXPECT_EQ(OnServer("Kept"), "1");
+    EXPECT_EQ(OnServer("UserGlueInfo"), "1");
     game->TakeFaults();
 }
 
-// What the server has not taken waits in a file for the next start, which sends only the local player's.
-// A file that is no outbox is set aside.
+// Counts the times that a file in the folder is put in place by a rename, as every save does.
+class Renames {
+public:
+    explicit Renames(const fs::path& folder) : watch_(inotify_init1(IN_NONBLOCK)) {
+        fs::create_directories(folder);
+        // The drafts' creations come between, or the system would merge the renames into one event.
+        inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~Renames() { close(watch_); }
+    Renames(const Renames&) = delete;
+    Renames& operator=(const Renames&) = delete;
+
+    int Of(const std::string& name) {
+        alignas(inotify_event) char events[4096];
+        for (ssize_t length; (length = read(watch_, events, sizeof events)) > 0;) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && (event->mask & IN_MOVED_TO)) ++counts_[event->name];
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return counts_[name];
+    }
+
+private:
+    int watch_;
+    std::map<std::string, int> counts_;
+};
+
+// The uploads that begin in one frame write the outbox file once between them, and an answer that the server
+// gives writes it no more.
+TEST_F(ClientTest, UploadsWriteTheOutboxFileOnceAFrame) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    Renames renames(DataDir() / "GameData");
+    std::vector<TaskHandle> uploads;
+    for (const char* key : {"UserInfo", "UserGlueInfo", "UserGyroSkinInfo", "UserDefineInfo"})
+        uploads.push_back(WaitTimeManager::StartCoroutine(Client::SaveDataToServer(uid, key, R"({"a":1})")));
+    game->Until("the uploads", [&] { return std::ranges::none_of(uploads, &TaskHandle::IsRunning); });
+    game->Wait(1);
+    EXPECT_EQ(OnServer("UserDefineInfo"), R"({"a":1})");
+    EXPECT_TRUE(Outbox::Get().IsEmpty());
+    EXPECT_EQ(renames.Of("outbox.json"), 1);
+}
+
+// Opponents write to two of the player's keys too. A kept upload of either goes again only merged with the
+// server's copy: each battle record once, and the larger best score.
+TEST_F(ClientTest, AKeptUploadOfASharedKeyTakesNothingFromOtherPlayers) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    {
+        FaultyProxy proxy;
+        proxy.Spoil("key=UserBattleRecordInfo&value", Fault::Fail);
+        proxy.Spoil("key=CurrentMaxScore_", Fault::Fail);
+        Run(Client::SaveDataToServer(uid, "UserBattleRecordInfo",
+                                     R"({"InfosList":[{"E_Name":"first"},{"E_Name":"mine"}]})"));
+        Run(Client::SaveDataToServer(uid, "CurrentMaxScore_202601", "1400"));
+        Run(Client::SaveDataToServer(uid, "CurrentMaxScore_202602", "1200"));
+        // Opponents' settlements meanwhile.
+        ServerOf(DataDir()).Set(uid, "UserBattleRecordInfo",
+                                R"({"InfosList":[{"E_Name":"first"},{"E_Name":"theirs"}]})");
+        ServerOf(DataDir()).Set(uid, "CurrentMaxScore_202601", "1300");
+        ServerOf(DataDir()).Set(uid, "CurrentMaxScore_202602", "1300");
+        proxy.Heal();
+        game->Wait(6);
+    }
+    EXPECT_THAT(RecordNames(OnServer("UserBattleRecordInfo")),
+                testing::ElementsAre("first", "mine", "theirs"))
+        << OnServer("UserBattleRecordInfo");
+    EXPECT_EQ(OnServer("CurrentMaxScore_202601"), "1400");
+    EXPECT_EQ(OnServer("CurrentMaxScore_202602"), "1300");
+    EXPECT_THAT(Outbox::Get().Unsent(uid), testing::IsEmpty());
+    game->TakeFaults();
+}
+
+// An upload that the client cannot send at all, past the longest address it takes, is dropped with one log
+// line, and a login goes on.
+TEST_F(ClientTest, AnUploadThatCannotBeSentIsDropped) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    Run(Client::SaveDataToServer(uid, "UserGlueInfo", std::string(9'000'000, 'x')));
+    game->Wait(10);
+    EXPECT_THAT(Outbox::Get().Unsent(uid), testing::IsEmpty());
+    EXPECT_EQ(game->Logged("cannot be sent at all"), 1);
+    EXPECT_TRUE(LogIn());
+    game->TakeFaults();
+}
+
+// An upload that the network holds past the client's time-out and then delivers comes after the try that
+// followed it and a newer upload of its key: the newest value goes once more after a while, over it.
+TEST_F(ClientTest, TheNewestValueWinsOverALateCopy) {
+    Start();
+    UserDataManager::Instance();
+    const std::string uid = Client::UID();
+    FaultyProxy proxy;
+    proxy.Spoil("key=GyroMain&value=old", Fault::Late);
+    Run(Client::SaveDataToServer(uid, "GyroMain", "old"));
+    game->Wait(6);
+    EXPECT_EQ(OnServer("GyroMain"), "old");
+    Run(Client::SaveDataToServer(uid, "GyroMain", "new"));
+    EXPECT_EQ(OnServer("GyroMain"), "new");
+    proxy.Release();
+    for (int tries = 0; tries < 200 && OnServer("GyroMain") != "old"; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(OnServer("GyroMain"), "old") << "the late copy has landed";
+    game->Wait(75);
+    EXPECT_EQ(OnServer("GyroMain"), "new");
+    EXPECT_TRUE(Outbox::Get().IsEmpty());
+    game->TakeFaults();
+}
+
+// What the server has not taken waits in a file for the next start. Only what the game would have kept is
+// read back: the local player's own keys, and a gyro's only for a gyro that the player has.
 TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {
     Start();
     UserDataManager::Instance();
@@ -131,28 +252,37 @@ TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {
     {
         FaultyProxy proxy;
         proxy.Refuse();
-        Run(Client::SaveDataToServer(uid, "Kept", R"({"a":1})"));
-        Run(Client::SaveDataToServer(uid, "Blank", ""));
-        Run(Client::SaveDataToServer("someone", "Theirs", R"({"c":1})"));
+        Run(Client::SaveDataToServer(uid, "UserGlueInfo", R"({"a":1})"));
+        Run(Client::SaveDataToServer(uid, "GyroVice_1", ""));
+        Run(Client::SaveDataToServer("someone", "UserInfo", R"({"c":1})"));
     }
     Quit();
     const auto path = DataDir() / "GameData" / "outbox.json";
     const std::optional<std::string> kept = platform::ReadFile(path);
     ASSERT_TRUE(kept);
-    EXPECT_THAT(*kept, testing::Not(testing::HasSubstr("Theirs")));
-    // Another player's entry, as from a copied folder, stays where it is.
-    platform::SaveFile(path, R"({"outbox":1,"uploads":[{"uid":"another","key":"Other","value":"1"},)" +
-                                 kept->substr(kept->find("{\"uid\"")));
-    ServerOf(DataDir()).Set(uid, "Blank", "old");
+    EXPECT_THAT(*kept, testing::Not(testing::HasSubstr("someone")));
+    // As from a copied folder or an edited file.
+    const std::vector<std::pair<std::string, std::string>> foreign = {
+        {"another", "UserInfo"},   {uid, "Junk"},
+        {uid, "../../etc"},        {uid, R"(UserInfo\u0000x)"},
+        {uid, "UserGyroInfo_777"}, {uid, "CurrentMaxScore_2x"}};
+    std::string uploads;
+    for (const auto& [owner, key] : foreign)
+        uploads += fmt::format(R"({{"uid":"{}","key":"{}","value":"1"}},)", owner, key);
+    platform::SaveFile(path, R"({"outbox":1,"uploads":[)" + uploads + kept->substr(kept->find("{\"uid\"")));
+    ServerOf(DataDir()).Set(uid, "GyroVice_1", "old");
     Start();
     UserDataManager::Instance();
     game->Wait(1);
-    EXPECT_EQ(OnServer("Kept"), R"({"a":1})");
-    EXPECT_EQ(OnServer("Blank"), "");
-    EXPECT_EQ(ServerOf(DataDir()).Get("another", "Other"), "");
-    EXPECT_EQ(ServerOf(DataDir()).Get("someone", "Theirs"), "");
+    EXPECT_EQ(OnServer("UserGlueInfo"), R"({"a":1})");
+    EXPECT_EQ(OnServer("GyroVice_1"), "");
+    EXPECT_EQ(ServerOf(DataDir()).Get("someone", "UserInfo"), "");
+    for (const auto& [owner, key] : foreign) EXPECT_EQ(ServerOf(DataDir()).Get(owner, key), "") << key;
+    EXPECT_EQ(ServerOf(DataDir()).Get(uid, std::string("UserInfo\0x", 10)), "");
+    EXPECT_EQ(game->Logged("6 of the outbox's uploads"), 1);
     Quit();
-    EXPECT_THAT(*platform::ReadFile(path), testing::HasSubstr("another"));
+    EXPECT_THAT(*platform::ReadFile(path), testing::Not(testing::HasSubstr("another")));
+    EXPECT_THAT(*platform::ReadFile(path), testing::Not(testing::HasSubstr("Junk")));
 
     for (const std::string damaged : {"{\"outbox\":1,\"uploads\":[{\"uid\":1}]}", "not an outbox", ""}) {
         platform::SaveFile(path, damaged);

@@ -49,6 +49,15 @@ protected:
         return true;
     }
 
+    // The opponents' names in a list of battle records.
+    static std::vector<std::string> RecordNames(const std::string& records) {
+        std::vector<std::string> names;
+        const auto read = records.empty() ? nullptr : platform::FromJson<UserBattleRecordAllInfos>(records);
+        if (!read) return names;
+        for (const auto& line : read->InfosList) names.push_back(line ? line->E_Name : "null");
+        return names;
+    }
+
     int completions = 0;
 
 private:

@@ -1,3 +1,4 @@
+#include "data/client/outbox.h"
 #include "data/data_test.h"
 #include "data/sync/server_data_root.h"
 #include "platform/files.h"
@@ -37,24 +38,47 @@ protected:
     }
 };
 
-// The login sends what the server has not taken before its merge reads the server's copy, and fails while
-// the server cannot take it, rather than bring back an older copy.
-TEST_F(LoginTest, TheMergeWaitsForTheOutbox) {
-    SavedPlayer().Install(DataDir());
+// The login sends what the server has not taken before its merge reads the server's copy. While the server
+// cannot take it, the login goes on: the kept values win over the server's copy, the battle records merged
+// with the line that an opponent added meanwhile, and they stay kept until the server takes them.
+TEST_F(LoginTest, AServerThatCannotTakeTheOutboxLetsTheLoginGoOn) {
+    SavedPlayer player;
+    player.battles.Add(std::make_shared<UserBattleRecordInfo>());
+    player.battles.InfosList.back()->E_Name = "first";
+    player.Install(DataDir());
+    const std::string uid = SavedPlayer::kUid;
     Start();
     UserDataManager::Instance();
     {
         FaultyProxy proxy;
         proxy.Spoil("key=UserInfo&value", Fault::Fail);
+        proxy.Spoil("key=UserBattleRecordInfo&value", Fault::Fail);
         LocalProfile().SetCurGold(4321);
         ServerDataRoot::Instance().GetUserData().SaveData();
+        auto mine = std::make_shared<UserBattleRecordInfo>();
+        mine->E_Name = "mine";
+        Stores().GetUserBattleData().AddToList(mine);
+        ServerDataRoot::Instance().GetUserBattleData().SaveData();
         game->Wait(1);
-        EXPECT_FALSE(LogIn());
-        EXPECT_EQ(LocalProfile().CurGold(), 4321);
+        // An opponent's settlement adds its line meanwhile.
+        ServerOf(DataDir()).Set(uid, "UserBattleRecordInfo",
+                                R"({"InfosList":[{"E_Name":"first"},{"E_Name":"theirs"}]})");
+
+        for (int login = 0; login < 2; ++login) {
+            EXPECT_TRUE(LogIn());
+            EXPECT_EQ(LocalProfile().CurGold(), 4321);
+            EXPECT_THAT(RecordNames(ToJson(*Stores().GetUserBattleData().GetInfos())),
+                        testing::ElementsAre("first", "mine", "theirs"));
+        }
+        EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1) << "told once";
+        EXPECT_THAT(RecordNames(OnServer("UserBattleRecordInfo")), testing::ElementsAre("first", "theirs"));
+        EXPECT_EQ(platform::FromJson<UserInfo>(OnServer("UserInfo"))->CurGold(), 0);
     }
-    EXPECT_TRUE(LogIn());
-    EXPECT_EQ(LocalProfile().CurGold(), 4321);
+    game->Wait(70);
     EXPECT_EQ(platform::FromJson<UserInfo>(OnServer("UserInfo"))->CurGold(), 4321);
+    EXPECT_THAT(RecordNames(OnServer("UserBattleRecordInfo")),
+                testing::ElementsAre("first", "mine", "theirs"));
+    EXPECT_THAT(Outbox::Get().Unsent(uid), testing::IsEmpty());
     game->TakeFaults();
 }
 

@@ -2,8 +2,11 @@
 // player's key is sent once only.
 
 #include "data/client/outbox.h"
+#include "data/client/server_data_manager.h"
 #include "engine/engine.h"
 #include "framework/shell/game_data.h"
+#include "platform/files.h"
+#include "server/sqlite.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 #include "support/full_disk.h"
@@ -25,6 +28,17 @@ protected:
         BattlePlayer::Play(*game);
         const int worn = UserDataRoot::Instance().GetUserGyroData().GetInfos()->Find(1)->Durability();
         return {LocalProfile().CurGold(), worn};
+    }
+
+    // Leaves a profile of that much gold in the outbox file, as an upload that the server never took.
+    void KeepInFile(int gold) const {
+        UserInfo kept = player.profile;
+        kept.SetCurGold(gold);
+        const platform::Json upload = platform::Json::Object(
+            {{"uid", SavedPlayer::kUid}, {"key", "UserInfo"}, {"value", platform::ToJson(kept)}});
+        platform::SaveFile(
+            options.game.device.data_dir / "GameData" / "outbox.json",
+            platform::Json::Object({{"outbox", 1}, {"uploads", platform::Json::Array({upload})}}).Dump());
     }
 
     // Starts afresh and logs in, which merges the server's copy into the files.
@@ -112,6 +126,123 @@ TEST_F(Kept, ClosingWithProgressKeptNowhereAsksFirst) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+// A friend's server answers 502 to every upload of the profile, which the outbox keeps from before. The
+// login goes on all the same: the kept profile wins over the server's copy and waits in the outbox, and the
+// player is told so once. The game was reinstalled over the old folder, so at the title the profile does not
+// know its UID yet and the outbox waits for the login without asking for one.
+TEST_F(Kept, AServerThatCannotTakeWhatWasKeptLetsThePlayerIn) {
+    player.profile.SetCurGold(190);
+    player.Install(options.game.device.data_dir);
+    KeepInFile(777);
+    const auto game_data = options.game.device.data_dir / "GameData";
+    std::filesystem::remove(game_data / "UserData" / "UserInfo.bytes");
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserInfo&value", Fault::Fail);
+    game->Until("StartView");
+    game->Wait(6);
+    EXPECT_EQ(proxy.Count("key=UserInfo&value"), 0) << "nobody to send for before the login";
+    EXPECT_FALSE(game->Sees("UID 获取失败,请尝试重新启动应用，或联系管理员"));
+    game->Tap("StartBtn");
+    game->Until(ServerDataManager::kKeptOnDevice);
+    game->Wait(0.3f);
+    Picture("StartView_kept_on_device");
+    HubPlayer::AwaitScene(*game, MainScene);
+    if (game->Sees("NoticeBoardView")) game->Tap("NoticeBoardView/CloseBtn");
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 190);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+
+    proxy.Heal();
+    game->Wait(70);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 777);
+    EXPECT_TRUE(Outbox::Get().IsEmpty());
+    game->TakeFaults();
+}
+
+// Another program holds the built-in server's database. A known player gets in all the same, with what the
+// outbox kept, which reaches the server once the database is free; a new one, who cannot register, is told
+// why the login failed.
+TEST_F(Kept, ADatabaseHeldByAnotherProgramLetsAKnownPlayerInAndTellsANewOneWhy) {
+    constexpr const char* kHeld = "登录失败：服务器数据库被其他程序占用";
+    player.profile.SetCurGold(190);
+    player.Install(options.game.device.data_dir);
+    KeepInFile(777);
+    Start();
+    std::optional<server::Sqlite> other(std::in_place, options.game.device.data_dir / "server.db");
+    other->Run("BEGIN EXCLUSIVE");
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    other.reset();
+    game->Wait(70);
+    EXPECT_EQ(OnServer<UserInfo>("UserInfo")->CurGold(), 777);
+    game->TakeFaults();
+    Quit();
+
+    std::filesystem::remove_all(options.game.device.data_dir);
+    Start();
+    other.emplace(options.game.device.data_dir / "server.db");
+    other->Run("BEGIN EXCLUSIVE");
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    if (game->Sees("DealDialog")) {
+        game->Tap("AgreeTog");
+        game->Tap("DealDialog/ConfirmBtn");
+    }
+    game->Until(kHeld, 30);
+    game->Wait(0.3f);
+    Picture("StartView_database_held");
+    other.reset();
+    game->UntilGone(kHeld);
+    HubPlayer::LogIn(*game);
+    game->TakeFaults();
+}
+
+// A friend's spinwright-server whose disk is full answers every write with an error. A known player gets in
+// with what the outbox kept, which reaches the server once the disk has room; a new one is told why the
+// login fails.
+TEST_F(Kept, AFriendsServerWithAFullDiskLetsAKnownPlayerInAndTellsANewOneWhy) {
+    constexpr const char* kFull = "登录失败：服务器存储空间已满";
+    const auto shared = folder / "server";
+    FullDisk disk(shared);
+    if (!disk.IsMounted()) GTEST_SKIP() << "A disk of its own cannot be mounted here";
+    player.profile.SetCurGold(190);
+    player.InstallOnServer(shared);
+    player.Install(options.game.device.data_dir);
+    KeepInFile(777);
+    std::optional<ServerProcess> server(std::in_place, shared);
+    options.game.device.settings_file = server->SettingsFile();
+    disk.Fill();
+    Start();
+    HubPlayer::ReachHub(*game);
+    EXPECT_EQ(LocalProfile().CurGold(), 777);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    disk.Free();
+    game->Wait(70);
+    game->TakeFaults();
+    Quit();
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+              777);
+
+    std::filesystem::remove_all(options.game.device.data_dir);
+    disk.Fill();
+    Start();
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    if (game->Sees("DealDialog")) {
+        game->Tap("AgreeTog");
+        game->Tap("DealDialog/ConfirmBtn");
+    }
+    game->Until(kFull, 30);
+    disk.Free();
+    game->UntilGone(kFull);
+    HubPlayer::LogIn(*game);
+    game->TakeFaults();
+    Quit();
+    server.reset();
+}
+
 // The settlement writes the opponent's battle records. When that write gets no answer it is not sent again
 // later, over what the opponent has done since.
 TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {
@@ -138,6 +269,7 @@ TEST_F(Kept, AWriteToAnotherPlayersKeyIsSentOnce) {
     game->Wait(70);
     EXPECT_EQ(proxy.Count(their_records), 1);
     EXPECT_EQ(Server().Get(enemy, ServerKey::UserBattleRecordInfo), since);
+    EXPECT_THAT(platform::ReadFile(Outbox::FilePath()).value_or(""), testing::Not(testing::HasSubstr(enemy)));
     game->TakeFaults();
 }
 

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/binary_records.h"
+#include "platform/records/json_records.h"
 #include "platform/startup_error.h"
 #include "support/fewer_rights.h"
 #include "support/game_test.h"
@@ -369,6 +370,45 @@ TEST_F(OddFiles, ADeletionThatOneStoreCannotSaveKeepsThePlayerWhole) {
     Start();
     HubPlayer::LogIn(*game);
     ExpectToHoldThePlayer();
+}
+
+// Files put in place under a running game, as a restore of a backup does, are read again. Where one folder
+// cannot be read, no store keeps its old record to save over the new file: every store lets go first.
+TEST_F(OddFiles, ReadingTheFilesAgainLeavesNoOldRecordToSaveOverANewFile) {
+    player.Install(Data());
+    {
+        const WithoutOverride without_override;
+        if (!WithoutOverride::Works(folder / "probe"))
+            GTEST_SKIP()
+                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
+    }
+    Start();
+    HubPlayer::ReachHub(*game);
+    ExpectToHoldThePlayer();
+    SavedPlayer restored = player;
+    restored.glue = {};
+    restored.AddGlue(2, 8);
+    const fs::path backup = folder / "backup";
+    restored.Install(backup);
+    fs::copy(backup / "GameData", GameData(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+    const fs::path gyros = GameData() / "UserData" / "UserGyroData";
+    const auto mend = [gyros] { fs::permissions(gyros, fs::perms::owner_all); };
+    {
+        const WithoutOverride without_override;
+        const Watchdog watchdog(mend, std::chrono::seconds(60));
+        fs::permissions(gyros, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THROW(UserDataRoot::Instance().ReloadAllData(), platform::FileError);
+    }
+    mend();
+    UserDataRoot::Instance().SaveAllData();
+    game->TakeFaults();
+    Quit();
+    const auto glue = platform::FromBinary<UserGlueAllInfos>(
+        *platform::ReadFile(GameData() / "UserData" / "UserGlueAllInfos.bytes"));
+    ASSERT_TRUE(glue);
+    EXPECT_EQ(platform::ToJson(*glue), platform::ToJson(restored.glue));
 }
 
 // The result of the program, with what it wrote.

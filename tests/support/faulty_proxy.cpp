@@ -37,6 +37,13 @@ void FaultyProxy::Heal() {
     faults_.clear();
     answers_.clear();
     ++heal_count_;
+    ++release_count_;
+    healed_.notify_all();
+}
+
+void FaultyProxy::Release() {
+    const std::scoped_lock lock(mutex_);
+    ++release_count_;
     healed_.notify_all();
 }
 
@@ -62,6 +69,10 @@ platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
             case Fault::TooLong: return {"URI Too Long", 414};
             case Fault::Hang: healed_.wait(lock, is_healed); break;
             case Fault::Slow: healed_.wait_for(lock, std::chrono::milliseconds(200), is_healed); break;
+            case Fault::Late:
+                faults_.erase(rule);
+                healed_.wait(lock, [this, before = release_count_] { return release_count_ != before; });
+                break;
         }
     }
     lock.unlock();

@@ -26,6 +26,9 @@ public:
         Empty,
         // The status 414, as for a value over the server's limit.
         TooLong,
+        // Holds the first such request until Release, and passes the later ones on: the held one then
+        // reaches the server late, as from a network that held it past the client's time-out.
+        Late,
     };
 
     FaultyProxy();
@@ -38,8 +41,10 @@ public:
     void Answer(std::string text, std::string reply);
     // Refuses every connection.
     void Refuse();
-    // Ends all faults and answers, and lets the hanging requests go on.
+    // Ends all faults and answers, and lets the hanging and held requests go on.
     void Heal();
+    // Lets the requests held by Late go on.
+    void Release();
     // The path and query of each request answered so far.
     std::vector<std::string> Answered() const { return proxy_.Handled(); }
     // How many of the requests answered so far hold the text.
@@ -51,7 +56,7 @@ private:
     const int server_port_;
     std::mutex mutex_;
     std::condition_variable healed_;
-    int heal_count_ = 0;
+    int heal_count_ = 0, release_count_ = 0;
     std::vector<std::pair<std::string, Fault>> faults_;
     std::vector<std::pair<std::string, std::string>> answers_;
     platform::TestServer proxy_;

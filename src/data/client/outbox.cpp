@@ -1,7 +1,9 @@
 #include "data/client/outbox.h"
 
 #include <algorithm>
+#include <set>
 
+#include "data/client/kept_keys.h"
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
 #include "data/stores/local_store.h"
@@ -10,6 +12,7 @@
 #include "engine/core/per_run.h"
 #include "framework/constants/assets_path.h"
 #include "framework/core/wait_time_manager.h"
+#include "platform/device.h"
 #include "platform/files.h"
 
 namespace spinwright {
@@ -22,12 +25,15 @@ constexpr const char* kFormatName = "outbox";
 constexpr int kFormat = 1;
 
 constexpr double kFirstWait = 4, kLongestWait = 60;
+// Longer than the server lets a request take (30 s) after the client's own time-out (15 s), with room.
+constexpr double kLateCopyWait = 70;
 
-enum class Outcome { Taken, Unsent, Refused };
+enum class Outcome { Taken, Unsent, Refused, Unsendable };
 
 // Only no answer, a cut connection or a 5xx leaves an upload for another try: anything that the server
-// refused would be refused again.
+// refused would be refused again, and what the client cannot send it can never send.
 Outcome Judge(const platform::HttpResponse& response) {
+    if (response.cannot_be_sent) return Outcome::Unsendable;
     if (response.status >= 400 && response.status < 500) return Outcome::Refused;
     if (!response.Ok()) return Outcome::Unsent;
     try {
@@ -56,7 +62,7 @@ Outbox& Outbox::Get() {
 
 Outbox::~Outbox() {
     // A full disk may have room again by the time the game quits.
-    Retry();
+    if (is_changed_ || !is_on_disk_ || is_stale_) Write();
 }
 
 std::string Outbox::FilePath() {
@@ -64,47 +70,61 @@ std::string Outbox::FilePath() {
 }
 
 void Outbox::Keep(Upload upload, WebRequest exchange) {
+    if (!IsKeptKey(upload.key)) return;
     const auto [kept, is_new] = by_key_.try_emplace({upload.uid, upload.key});
+    Entry& entry = kept->second;
     // Another try of the same upload leaves the file as it is.
-    const bool is_changed = is_new || kept->second.upload.content != upload.content;
-    kept->second = {std::move(upload), State::Sending, std::move(exchange)};
-    if (is_changed) Write();
+    is_changed_ |= is_new || entry.upload.content != upload.content;
+    entry = {std::move(upload), State::Sending, std::move(exchange), entry.late_until};
 }
 
 void Outbox::Forget(const std::string& uid, const std::string& key) {
-    if (by_key_.erase({uid, key})) Write();
+    is_stale_ |= by_key_.erase({uid, key}) > 0;
 }
 
 void Outbox::ForgetPlayer(const std::string& uid) {
+    // At once: the next login must not send what the player has deleted.
     if (std::erase_if(by_key_, [&](const auto& kept) { return kept.first.first == uid; })) Write();
 }
 
-bool Outbox::Settle() {
-    bool is_taken = false, is_changed = false;
+bool Outbox::JudgeEnded() {
+    bool is_taken = false;
+    const double now = GameTime::Now();
     for (auto kept = by_key_.begin(); kept != by_key_.end();) {
         Entry& entry = kept->second;
         if (entry.state != State::Sending || !entry.exchange->IsDone()) {
             ++kept;
             continue;
         }
-        const Outcome outcome = Judge(entry.exchange->Response());
+        const platform::HttpResponse response = entry.exchange->Response();
+        const Outcome outcome = Judge(response);
         entry.exchange.reset();
+        entry.state = State::Unsent;
+        entry.again_at = 0;
         if (outcome == Outcome::Unsent) {
-            entry.state = State::Unsent;
+            // With no answer at all, the request may yet reach the server.
+            if (response.status == 0) entry.late_until = now + kLateCopyWait;
             if (wait_ == 0) {
                 wait_ = kFirstWait;
-                due_at_ = GameTime::Now() + wait_;
+                due_at_ = now + wait_;
             }
+            ++kept;
+            continue;
+        }
+        is_taken |= outcome == Outcome::Taken;
+        if (outcome == Outcome::Taken && entry.late_until > now) {
+            entry.again_at = entry.late_until;
             ++kept;
             continue;
         }
         if (outcome == Outcome::Refused)
             Log::Error("The server refused the upload of {}, which is not sent again", entry.upload.key);
-        is_taken |= outcome == Outcome::Taken;
-        is_changed = true;
+        if (outcome == Outcome::Unsendable)
+            Log::Error("The upload of {} cannot be sent at all, and is not kept: {}", entry.upload.key,
+                       response.error);
+        is_stale_ = true;
         kept = by_key_.erase(kept);
     }
-    if (is_changed) Write();
     if (is_taken) Hurry();
     return is_taken;
 }
@@ -112,9 +132,37 @@ bool Outbox::Settle() {
 std::vector<Outbox::Upload> Outbox::Unsent(const std::string& uid) const {
     std::vector<Upload> unsent;
     for (const auto& [owner, entry] : by_key_) {
-        if (owner.first == uid && entry.state == State::Unsent) unsent.push_back(entry.upload);
+        if (owner.first == uid && entry.state == State::Unsent && entry.again_at == 0)
+            unsent.push_back(entry.upload);
     }
     return unsent;
+}
+
+std::vector<Outbox::Upload> Outbox::Due(const std::string& uid, double now) const {
+    std::vector<Upload> due;
+    for (const auto& [owner, entry] : by_key_) {
+        if (owner.first != uid || entry.state != State::Unsent) continue;
+        if (entry.again_at > 0 ? entry.again_at <= now : IsDue(now)) due.push_back(entry.upload);
+    }
+    return due;
+}
+
+const std::string* Outbox::Kept(const std::string& uid, const std::string& key) const {
+    const auto kept = by_key_.find({uid, key});
+    return kept == by_key_.end() || kept->second.state == State::Sending ? nullptr
+                                                                         : &kept->second.upload.content;
+}
+
+Json Outbox::Over(const std::string& uid, const std::string& key, const Json& download) {
+    const auto kept = by_key_.find({uid, key});
+    if (kept == by_key_.end()) return download;
+    std::string& content = kept->second.upload.content;
+    if (IsSharedKey(key)) {
+        std::string merged = MergeShared(key, content, download);
+        is_changed_ |= merged != content;
+        content = std::move(merged);
+    }
+    return AsDownloaded(content);
 }
 
 bool Outbox::IsSending(const std::string& uid) const {
@@ -156,6 +204,7 @@ void Outbox::Read() {
                 State::Unsent,
                 {}};
         }
+        DropForeign();
         return;
     } catch (const platform::FormatError& error) {
         Log::Error("{} cannot be read: {}", path, error.what());
@@ -175,7 +224,43 @@ void Outbox::SetAside() {
     }
 }
 
+void Outbox::DropForeign() {
+    // Only this device's player is ever kept, and of a gyro's key only a blank, which adds nothing to the
+    // server, or one that a kept list of gyros or the player's own names.
+    const std::string& uid = platform::Device::Current().Id();
+    std::set<int> gyros;
+    if (const std::string* list = Kept(uid, "UserGyroInfo")) {
+        const Json ids = AsDownloaded(*list);
+        for (const Json& id : ids["ItemIdList"].Items()) gyros.insert(id.AsInt().value_or(-1));
+    }
+    const auto is_unknown_gyro = [&](const auto& kept) {
+        const int gyro = GyroIdOfKey(kept.first.second);
+        return gyro >= 0 && !kept.second.upload.content.empty() && !gyros.contains(gyro);
+    };
+    // The store is read only when the file needs it, since this may come before the login has looked at
+    // the player's folders.
+    if (std::ranges::any_of(by_key_, is_unknown_gyro)) {
+        try {
+            for (const auto& gyro : UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList) {
+                if (gyro) gyros.insert(gyro->ID);
+            }
+        } catch (const platform::FileError& error) {
+            Log::Warning("The outbox keeps only the gyros of its own list: {}", error.what());
+        }
+    }
+    const std::size_t before = by_key_.size();
+    std::erase_if(by_key_, [&](const auto& kept) {
+        return kept.first.first != uid || !IsKeptKey(kept.first.second) || is_unknown_gyro(kept);
+    });
+    if (by_key_.size() == before) return;
+    Log::Warning("{} of the outbox's uploads are not the game's for this player, and are dropped",
+                 before - by_key_.size());
+    is_stale_ = true;
+}
+
 void Outbox::Write() {
+    // A failed write is tried again with each round of tries, not at the end of every frame.
+    is_changed_ = false;
     // A file that was never read is never written over.
     if (is_unread_) SetAside();
     if (is_unread_) return;
@@ -189,6 +274,7 @@ void Outbox::Write() {
     try {
         platform::SaveFile(FilePath(), file.Dump());
         is_on_disk_ = true;
+        is_stale_ = false;
     } catch (const platform::FileError& error) {
         if (is_on_disk_)
             Log::Error("The uploads that the server has not taken cannot be kept: {}", error.what());
@@ -198,9 +284,9 @@ void Outbox::Write() {
 
 void OutboxCourier::OnFrame() {
     Outbox& outbox = Outbox::Get();
-    outbox.Settle();
+    outbox.JudgeEnded();
     const double now = GameTime::Now();
-    if (outbox.IsEmpty() || !outbox.IsDue(now)) return;
+    if (outbox.IsEmpty()) return;
     // Before the profile knows its UID, which the login sets, there is nobody to send for.
     std::string uid;
     try {
@@ -211,14 +297,18 @@ void OutboxCourier::OnFrame() {
         return outbox.Tried(now);
     }
     if (uid.empty()) return;
-    const std::vector<Outbox::Upload> unsent = outbox.Unsent(uid);
-    if (unsent.empty()) return;
-    outbox.Retry();
-    for (const Outbox::Upload& upload : unsent) {
+    const std::vector<Outbox::Upload> due = outbox.Due(uid, now);
+    if (due.empty()) return;
+    outbox.WriteIfFailed();
+    for (const Outbox::Upload& upload : due) {
         Log::Info("{} is uploaded again", upload.key);
         WaitTimeManager::StartCoroutine(ServerDataManager::SendAgain(upload));
     }
-    outbox.Tried(now);
+    if (outbox.IsDue(now)) outbox.Tried(now);
+}
+
+void OutboxCourier::OnLateFrame() {
+    Outbox::Get().WriteChanges();
 }
 
 }  // namespace spinwright

@@ -7,14 +7,21 @@
 
 #include "engine/scene/component.h"
 #include "engine/tasks/web_request.h"
+#include "platform/json.h"
 
 namespace spinwright {
 
 // The uploads of the player's own keys that the server has not taken yet, blanks too, kept in a file of
 // the data folder so that neither a quit nor a server that is away or full loses them: the next login
 // takes the server's copy, which would otherwise be older than what the game showed. Only the newest
-// upload of each key is kept. An entry goes once the server has taken it or refused it; only no answer
-// or a 5xx leaves it for another try.
+// upload of each key is kept, and only of the keys that the game writes. An entry goes once the server has
+// taken it or refused it, or it cannot be sent at all; only no answer or a 5xx leaves it for another try.
+// Where an exchange got no answer at all, the network may still deliver it late, over what the server took
+// since: the newest value then goes once more after a wait longer than a held request lasts.
+//
+// The file is written at most once a frame, at its end, for the uploads started in it; what the server
+// takes leaves the file at its next write, and an entry left there goes again harmlessly at the next
+// login, since the server holds that value already (the shared keys merge first).
 class Outbox {
 public:
     struct Upload {
@@ -38,9 +45,16 @@ public:
     void ForgetPlayer(const std::string& uid);
 
     // Judges the exchanges that have ended. True when the server took any.
-    bool Settle();
-    // The player's uploads that await another try.
+    bool JudgeEnded();
+    // The player's uploads that await another try, but for those that only wait to overwrite a late copy.
     std::vector<Upload> Unsent(const std::string& uid) const;
+    // Those of them that the courier sends now, by the timer of the tries or by their own wait.
+    std::vector<Upload> Due(const std::string& uid, double now) const;
+    // The value that the outbox holds for the key while no upload of it is on its way.
+    const std::string* Kept(const std::string& uid, const std::string& key) const;
+    // The kept value over a download of the key: a shared key merged with the server's copy, which the
+    // outbox then keeps; any other as it was kept. The download as it came where nothing is kept.
+    platform::Json Over(const std::string& uid, const std::string& key, const platform::Json& download);
     // Whether an upload of the player is still on its way.
     bool IsSending(const std::string& uid) const;
     bool IsEmpty() const { return by_key_.empty(); }
@@ -56,8 +70,12 @@ public:
     bool IsDue(double now) const { return now >= due_at_; }
     void Tried(double now);
     void Hurry();
-    // Writes the file again after a write of it has failed.
-    void Retry() {
+    // Writes the file if this frame has changed what is kept. The end of each frame does this.
+    void WriteChanges() {
+        if (is_changed_) Write();
+    }
+    // Writes the file again after a write of it has failed. Each round of tries does this.
+    void WriteIfFailed() {
         if (!is_on_disk_) Write();
     }
 
@@ -67,11 +85,17 @@ private:
         Upload upload;
         State state = State::Unsent;
         std::optional<WebRequest> exchange;
+        // Until when an exchange of the key that got no answer at all may still land.
+        double late_until = 0;
+        // When the newest value goes once more over such a late copy; 0 for an ordinary try.
+        double again_at = 0;
     };
 
     void Read();
     // Moves a file that could not be read out of the way. Until that can be done, nothing is written.
     void SetAside();
+    // Drops what a damaged or edited file holds that the game would never have kept.
+    void DropForeign();
     void Write();
 
     // By UID and key.
@@ -79,6 +103,8 @@ private:
     bool is_on_disk_ = true;
     // Whether a file that could not be read still stands at the path.
     bool is_unread_ = false;
+    // Whether this frame has changed what is kept, and whether the file holds what has left.
+    bool is_changed_ = false, is_stale_ = false;
     double due_at_ = 0;
     double wait_ = 0;
 };
@@ -87,6 +113,7 @@ private:
 class OutboxCourier : public Component {
 protected:
     void OnFrame() override;
+    void OnLateFrame() override;
 };
 
 }  // namespace spinwright

@@ -10,6 +10,10 @@ namespace spinwright::Protocol {
 inline constexpr const char* kBasePath = "/qz/";
 // The "ret" of a request whose signature is wrong. Every other number counts as accepted.
 inline constexpr int kRejected = 2;
+// What the server answers with the status 503 when its storage cannot take a write for now, so that the
+// game can say why.
+inline constexpr const char* kHeldAnswer = "The database is held by another program";
+inline constexpr const char* kFullAnswer = "The server's disk is full";
 // The key whose value marks a player as registered.
 inline constexpr const char* kMarkerKey = "Data";
 

@@ -1,5 +1,7 @@
 #include "data/client/server_data_manager.h"
 
+#include <algorithm>
+
 #include "data/client/fatal_dialog.h"
 #include "data/client/network_tool.h"
 #include "data/client/protocol.h"
@@ -82,14 +84,15 @@ Task ServerDataManager::MergeAfterOutbox() {
     const std::shared_ptr<int> transfer = transfer_token_;
     StartSync();
     Outbox& outbox = Outbox::Get();
-    for (const Outbox::Upload& upload : outbox.Unsent(uid)) StartTask(SendAgain(upload));
-    while (outbox.IsSending(uid)) {
+    std::vector<TaskHandle> tries;
+    for (const Outbox::Upload& upload : outbox.Unsent(uid)) tries.push_back(StartTask(SendAgain(upload)));
+    while (std::ranges::any_of(tries, &TaskHandle::IsRunning) || outbox.IsSending(uid)) {
         co_await NextFrame{};
-        outbox.Settle();
+        outbox.JudgeEnded();
     }
-    if (!outbox.Unsent(uid).empty()) {
-        ErrorResponse(kConnectionError);
-        co_return;
+    if (!outbox.Unsent(uid).empty() && !std::exchange(has_told_of_kept_, true)) {
+        Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
+        DialogControl::Instance().CreateToast(kKeptOnDevice);
     }
     StartTask(GetDataFromServer(Protocol::kMarkerKey,
                                 [this](const platform::Json& marker) { UpdateData(marker); }));
@@ -127,7 +130,7 @@ void ServerDataManager::SaveAllData() {
 
 void ServerDataManager::ClearAllData(Action on_failure) {
     ShowLoadingView();
-    is_held_ = true;
+    is_held_ = is_deleting_ = true;
     on_held_failure_ = std::move(on_failure);
     // What the server has not taken of the player would otherwise come back at the next login.
     Outbox::Get().ForgetPlayer(UID());
@@ -144,7 +147,7 @@ void ServerDataManager::OnFrame() {
     if (!isSync) return;
     syncTimer += GameTime::Delta();
     if (syncTimer <= syncTime || (is_held_ && transfer_token_.use_count() > 1)) return;
-    isSync = is_held_ = false;
+    isSync = is_held_ = is_deleting_ = false;
     syncTimer = 0;
     on_held_failure_ = {};
     HideLoadingView();
@@ -157,7 +160,7 @@ void ServerDataManager::ErrorResponse(const std::string& text) {
     // Left running, this could start an upload whose window would pass for the end of the failed merge.
     if (is_held_) ServerDataRoot::Instance().GetUserDefineInfoServer().CloseConnect();
     HideLoadingView();
-    isSync = is_held_ = false;
+    isSync = is_held_ = is_deleting_ = false;
     DialogControl::Instance().CreateToast("<color=red>" + text + "</color>", kRed);
     if (const Action on_failure = std::exchange(on_held_failure_, {})) on_failure();
 }

@@ -28,6 +28,7 @@ public:
 
     static constexpr const char* kConnectionError = "服务器连接异常！";
     static constexpr const char* kRejectedError = "数据校验失败!";
+    static constexpr const char* kKeptOnDevice = "进度已保存在本机，服务器恢复后自动上传";
 
     static std::string ServerUrl();
     // The local player's.
@@ -60,6 +61,9 @@ public:
     // The server's time in TimeTool::kDateFormat, by a blocking request; nothing without a network.
     static std::optional<std::string> GetTime();
 
+    // What a failed login says, with why where the server told: its storage held or full.
+    std::string LoginFailure() const;
+
     // Runs the action once there is a network; until then it asks the player to reconnect or quit.
     void CheckNetwork(Action action);
 
@@ -91,8 +95,10 @@ private:
 
     static Task Send(Request request);
     static Request Upload(std::string uid, std::string key, std::string content, JsonCallback callback);
+    static Request Download(std::string uid, std::string key, JsonCallback callback);
     // Sends the player's uploads that the server has not taken before the merge reads its copy, so that
-    // the merge gets what the game last showed. While one of them cannot be sent the login fails.
+    // the merge gets what the game last showed. Those that the server cannot take yet stay in the outbox,
+    // and their kept values win over the server's copy in the merge.
     Task MergeAfterOutbox();
     static Task ReConnectNetwork(Action callback);
     void OnFrame() override;
@@ -101,8 +107,12 @@ private:
     static constexpr float syncTime = 2;
     float syncTimer = 0;
     bool isSync = false;
-    // Whether a merge or a deletion is under way.
-    bool is_held_ = false;
+    // Whether a merge or a deletion is under way, and which.
+    bool is_held_ = false, is_deleting_ = false;
+    // Whether the player has been told that progress waits on this device for the server.
+    bool has_told_of_kept_ = false;
+    // What the server said of its storage at its latest failure since the login began.
+    std::string storage_trouble_;
     Action on_held_failure_;
     // Each record transfer that still awaits its reply holds a copy.
     std::shared_ptr<int> transfer_token_ = std::make_shared<int>();

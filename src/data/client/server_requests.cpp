@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "data/client/kept_keys.h"
 #include "data/client/outbox.h"
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
@@ -110,11 +111,14 @@ Task ServerDataManager::Send(Request request) {
     }
     const WebRequest exchange = Start(url, request.subject, request.writes);
     // Only the player's own keys are kept: a write to another player's is sent once, or a late try could
-    // overwrite what that player has done since. A merge's uploads are not kept, since the next login does
-    // the merge again, nor a deletion's blanks, since the player tries a deletion again.
-    if (request.kind == Kind::Upload && (request.is_again || request.uid == UID())) {
+    // overwrite what that player has done since. A deletion's blanks are not kept either, since the player
+    // tries a deletion again.
+    const bool is_own = request.uid == UID();
+    const bool is_kept =
+        request.kind == Kind::Upload && (request.is_again || is_own) && !Instance().is_deleting_;
+    if (request.kind == Kind::Upload && (request.is_again || is_own)) {
         Outbox& outbox = Outbox::Get();
-        if (request.is_again || !Instance().is_held_) {
+        if (is_kept) {
             outbox.Keep({request.uid, request.name, request.content}, exchange);
         } else {
             outbox.Forget(request.uid, request.name);
@@ -126,30 +130,43 @@ Task ServerDataManager::Send(Request request) {
     // A task on the persistent runner may have outlived the client that it started under.
     ServerDataManager& client = Instance();
     const platform::HttpResponse& response = exchange.Response();
+    // A login goes on without an upload that the outbox keeps until the server can take it.
+    const bool is_refused = response.status >= 400 && response.status < 500;
+    const bool fails_window = !request.is_again && !(is_kept && client.is_held_ && !is_refused);
     if (!response.Ok()) {
         Log::Error("{} :: {}", request.failure_label, response.error);
+        if (response.status == 503) client.storage_trouble_ = response.body;
         if (transfer) Log::Error("Error {}数据 ：\n {}", request.writes ? "保存" : "获取", url);
-        if (!request.is_again) client.ErrorResponse(kConnectionError);
+        if (fails_window) client.ErrorResponse(kConnectionError);
         co_return;
     }
+    // What the outbox holds of the player's keys is newer than the server's copy.
+    const JsonCallback payload = [&request](const Json& value) {
+        const Json over = request.kind == Kind::Download && request.uid == UID()
+                              ? Outbox::Get().Over(request.uid, request.name, value)
+                              : value;
+        if (request.callback) request.callback(over);
+    };
     bool is_accepted = false;
     try {
         if (request.kind == Kind::UidChange) {
             ShowUidChange(response.body);
             co_return;
-        }
-        if (request.is_again) {
+        } else if (request.is_again) {
             // The outbox tells of a refusal.
-            is_accepted = ResultOf(Json::ParseLenient(response.body)) != Protocol::kRejected;
+            const Json reply = Json::ParseLenient(
+                request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body);
+            is_accepted = ResultOf(reply) != Protocol::kRejected;
+            if (is_accepted && request.kind == Kind::Download) payload(reply[request.payload_key]);
         } else {
             is_accepted = client.SignMessage(
-                request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body,
-                request.callback, request.payload_key);
+                request.kind == Kind::Download ? platform::UrlDecode(response.body) : response.body, payload,
+                request.payload_key);
         }
     } catch (const platform::FormatError& error) {
         Log::Error("{} :: {}", request.failure_label, error.what());
         // A merge that went on without its answer would upload the local records over the server's.
-        if (client.is_held_ && !request.is_again) client.ErrorResponse(kConnectionError);
+        if (client.is_held_ && fails_window) client.ErrorResponse(kConnectionError);
         co_return;
     }
     if (request.kind == Kind::Upload) {
@@ -182,7 +199,14 @@ bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCall
     return SignMessage(reply, read_gyro, payload_key);
 }
 
+std::string ServerDataManager::LoginFailure() const {
+    if (storage_trouble_ == Protocol::kHeldAnswer) return "登录失败：服务器数据库被其他程序占用";
+    if (storage_trouble_ == Protocol::kFullAnswer) return "登录失败：服务器存储空间已满";
+    return "登录失败";
+}
+
 Task ServerDataManager::Login(Action callback) {
+    Instance().storage_trouble_.clear();
     const std::string uid = UID();
     return Send({.script = "setUser.php",
                  .query = {{"uid", uid}, SignField(uid)},
@@ -198,15 +222,21 @@ Task ServerDataManager::Login(Action callback) {
                  .name = "登录操作"});
 }
 
+ServerDataManager::Request ServerDataManager::Download(std::string uid, std::string key,
+                                                       JsonCallback callback) {
+    return {.kind = Request::Kind::Download,
+            .script = "userInfo.php",
+            .query = {{"type", "get"}, {"uid", uid}, {"key", key}, SignField(uid + "get" + key)},
+            .subject = uid + "/" + key,
+            .payload_key = "value",
+            .callback = std::move(callback),
+            .uid = uid,
+            .failure_label = key,
+            .name = key};
+}
+
 Task ServerDataManager::GetDataFromServer(std::string uid, std::string key, JsonCallback callback) {
-    return Send({.kind = Request::Kind::Download,
-                 .script = "userInfo.php",
-                 .query = {{"type", "get"}, {"uid", uid}, {"key", key}, SignField(uid + "get" + key)},
-                 .subject = uid + "/" + key,
-                 .payload_key = "value",
-                 .callback = std::move(callback),
-                 .failure_label = key,
-                 .name = key});
+    return Send(Download(std::move(uid), std::move(key), std::move(callback)));
 }
 
 Task ServerDataManager::GetDataFromServer(std::string key, JsonCallback callback) {
@@ -244,9 +274,22 @@ Task ServerDataManager::SaveDataToServer(std::string uid, std::string key, std::
 }
 
 Task ServerDataManager::SendAgain(Outbox::Upload upload) {
+    if (IsSharedKey(upload.key)) {
+        // Other players have written to the key since: their part of the server's copy stays. The download
+        // merges it into the kept value, and without it nothing goes.
+        const auto is_read = std::make_shared<bool>(false);
+        Request download = Download(upload.uid, upload.key, [is_read](const Json&) { *is_read = true; });
+        download.is_again = true;
+        const Task read = Send(std::move(download));
+        co_await read;
+        const std::string* kept = Outbox::Get().Kept(upload.uid, upload.key);
+        if (!*is_read || !kept) co_return;
+        upload.content = *kept;
+    }
     Request request = Upload(std::move(upload.uid), std::move(upload.key), std::move(upload.content), {});
     request.is_again = true;
-    return Send(std::move(request));
+    const Task sent = Send(std::move(request));
+    co_await sent;
 }
 
 Task ServerDataManager::SaveDataToServer(std::string key, std::string content, JsonCallback callback) {

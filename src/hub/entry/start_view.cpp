@@ -114,7 +114,7 @@ void StartView::OnDataLoaded(bool loaded) {
         DialogControl::Instance().CreateToast("登陆成功，跳转场景中...");
         CallAfter(0.35f, [this] { IntoMainScene(); });
     } else {
-        DialogControl::Instance().CreateToast("登录失败", kRed);
+        DialogControl::Instance().CreateToast(ServerDataManager::Instance().LoginFailure(), kRed);
         IsStartBtnLock = false;
     }
 }

@@ -138,13 +138,20 @@ std::vector<Outbox::Upload> Outbox::Unsent(const std::string& uid) const {
     return unsent;
 }
 
+bool Outbox::IsEntryDue(const Entry& entry, double now) const {
+    return entry.state == State::Unsent && (entry.again_at > 0 ? entry.again_at <= now : IsDue(now));
+}
+
 std::vector<Outbox::Upload> Outbox::Due(const std::string& uid, double now) const {
     std::vector<Upload> due;
     for (const auto& [owner, entry] : by_key_) {
-        if (owner.first != uid || entry.state != State::Unsent) continue;
-        if (entry.again_at > 0 ? entry.again_at <= now : IsDue(now)) due.push_back(entry.upload);
+        if (owner.first == uid && IsEntryDue(entry, now)) due.push_back(entry.upload);
     }
     return due;
+}
+
+bool Outbox::AnyDue(double now) const {
+    return std::ranges::any_of(by_key_, [&](const auto& kept) { return IsEntryDue(kept.second, now); });
 }
 
 const std::string* Outbox::Kept(const std::string& uid, const std::string& key) const {
@@ -286,7 +293,8 @@ void OutboxCourier::OnFrame() {
     Outbox& outbox = Outbox::Get();
     outbox.JudgeEnded();
     const double now = GameTime::Now();
-    if (outbox.IsEmpty()) return;
+    // The profile is read only when something is due, since a folder that cannot be read fails each time.
+    if (!outbox.AnyDue(now)) return;
     // Before the profile knows its UID, which the login sets, there is nobody to send for.
     std::string uid;
     try {

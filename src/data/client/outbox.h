@@ -50,6 +50,8 @@ public:
     std::vector<Upload> Unsent(const std::string& uid) const;
     // Those of them that the courier sends now, by the timer of the tries or by their own wait.
     std::vector<Upload> Due(const std::string& uid, double now) const;
+    // Whether any upload, of whoever, is due now.
+    bool AnyDue(double now) const;
     // The value that the outbox holds for the key while no upload of it is on its way.
     const std::string* Kept(const std::string& uid, const std::string& key) const;
     // The kept value over a download of the key: a shared key merged with the server's copy, which the
@@ -91,6 +93,7 @@ private:
         double again_at = 0;
     };
 
+    bool IsEntryDue(const Entry& entry, double now) const;
     void Read();
     // Moves a file that could not be read out of the way. Until that can be done, nothing is written.
     void SetAside();

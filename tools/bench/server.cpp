@@ -1,12 +1,10 @@
-#include <arpa/inet.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "bench/measurements.h"
+#include "harness/connection.h"
+#include "harness/largest_value.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "server/game_server.h"
@@ -22,47 +20,12 @@ std::string Signed(const std::string& script, const std::string& signed_values) 
     return fmt::format("/qz/{}&sign={}", script, platform::Md5Hex(kPrefix + signed_values + kSuffix));
 }
 
-// A connection from `from` to the server on 127.0.0.1, which may take in no more than `window` bytes
-// before it is read. Minus one when the server does not take it.
-int Connect(const std::string& from, int port, int window = 0) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in source{.sin_family = AF_INET};
-    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
-    inet_pton(AF_INET, from.c_str(), &source.sin_addr);
-    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (window > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
-    const timeval patience{.tv_sec = 30};
-    setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
 // How long a player on an address of its own waits for the time, from connecting to the whole answer.
-double AskTheTime(int port) {
+double WaitForTheTime(int port) {
     return Milliseconds([&] {
-        const int socket = Connect("127.0.0.2", port);
-        if (socket < 0) throw std::runtime_error("the server refused the player");
-        const std::string request =
-            "GET /qz/getTime.php HTTP/1.1\r\nHost: server\r\nConnection: close\r\n\r\n";
-        send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-        char buffer[4096];
-        ssize_t count = 0, total = 0;
-        while ((count = recv(socket, buffer, sizeof buffer, 0)) > 0) total += count;
-        close(socket);
-        if (total == 0) throw std::runtime_error("the server never answered the player");
+        if (!AskTheTime(kOther, port).starts_with("HTTP/1.1 200"))
+            throw std::runtime_error("the server never answered the player");
     });
-}
-
-// A value as large as the server takes, made of the numbers that a record is full of.
-std::string LargestValue() {
-    std::string value = "[0";
-    for (int i = 1; value.size() < server::Scripts::kLongestValue - 16; ++i)
-        value += fmt::format(",{}.{}", i, i % 7);
-    return value + "]";
 }
 
 struct Running {
@@ -86,10 +49,7 @@ double LongestWaitBesideStalledCrowd(DriverOptions options) {
     constexpr int kAddresses = 15, kEach = 125, kRounds = 60;
     constexpr auto kRound = std::chrono::milliseconds(250);
     constexpr int kRoundsToReturn = 20;
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+    MayOpen(kAddresses * kEach + 100);
 
     Running running(folder);
     const std::string value = LargestValue();
@@ -101,21 +61,22 @@ double LongestWaitBesideStalledCrowd(DriverOptions options) {
     const std::string request = fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n",
                                             Signed("userInfo.php?type=get&uid=hoard&key=K", "hoardgetK"));
 
-    std::vector<int> crowd(kAddresses * kEach, -1);
+    std::vector<std::optional<Connection>> crowd(kAddresses * kEach);
     double longest = 0;
     for (int round = 0; round < kRounds; ++round) {
         const Clock::time_point start = Clock::now();
         for (std::size_t i = round % kRoundsToReturn; i < crowd.size(); i += kRoundsToReturn) {
             // Closing with the answer unread resets the connection.
-            if (crowd[i] >= 0) close(crowd[i]);
-            crowd[i] = Connect(fmt::format("127.0.4.{}", 1 + i % kAddresses), running.server.Port(), 1024);
-            if (crowd[i] >= 0) send(crowd[i], request.data(), request.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            crowd[i].reset();
+            try {
+                const std::string from = fmt::format("127.0.4.{}", 1 + i % kAddresses);
+                crowd[i].emplace(from.c_str(), running.server.Port(), 1024).Send(request);
+            } catch (const std::runtime_error&) {
+                // The server may refuse some of the crowd.
+            }
         }
-        longest = std::max(longest, AskTheTime(running.server.Port()));
+        longest = std::max(longest, WaitForTheTime(running.server.Port()));
         std::this_thread::sleep_until(start + kRound);
-    }
-    for (const int socket : crowd) {
-        if (socket >= 0) close(socket);
     }
     return longest;
 }
@@ -147,7 +108,7 @@ double WaitBehindLargestMove(DriverOptions options) {
         });
         // Asked once the move has surely begun.
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        waits.push_back(AskTheTime(running.server.Port()));
+        waits.push_back(WaitForTheTime(running.server.Port()));
         if (moving.get().body != R"({"ret":0})") throw std::runtime_error("the player did not move");
     }
     return Percentile(waits, 100);

@@ -93,7 +93,7 @@ void PlayerDatabase::SetStanding(const Standing& standing) {
              {standing.uid, standing.score, standing.win, standing.lose});
 }
 
-int PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
+int PlayerDatabase::ScoreBattle(const std::string& winner, const std::string& loser) {
     int change = 0;
     sql_.Transact([&] {
         const int lead = StandingOf(winner).score - StandingOf(loser).score;

@@ -41,7 +41,7 @@ public:
     Standing StandingOf(const std::string& uid);
     void SetStanding(const Standing& standing);
     // Moves the same positive amount from the loser to the winner, and returns it.
-    int Settle(const std::string& winner, const std::string& loser);
+    int ScoreBattle(const std::string& winner, const std::string& loser);
 
     // Only players who have fought are ranked. Equal scores go by UID.
     std::vector<Standing> Leaders(const std::string& season, int count);

@@ -212,7 +212,8 @@ std::string Scripts::BattleResult(const Query& query) {
     const std::string &first = Field(query, "uid1"), &second = Field(query, "uid2");
     if (first == second) throw BadRequest("a battle needs two players");
     if (winner == 0) return Accept("score", 0);
-    return Accept("score", winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first));
+    return Accept("score",
+                  winner == 1 ? players_.ScoreBattle(first, second) : players_.ScoreBattle(second, first));
 }
 
 std::string Scripts::ResetUserUid(const Query& query) {

@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 raises these falsely inside std::string once it is inlined; the sanitizers cover the real cases.
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread)
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
 if(SPINWRIGHT_CHECK)
     add_compile_options(-Werror)
@@ -53,11 +53,10 @@ function(spinwright_program name folder library)
     add_executable(${name} ${main})
     target_link_libraries(${name} PRIVATE ${library} CLI11::CLI11)
     target_compile_definitions(${name} PRIVATE SPINWRIGHT_VERSION="${PROJECT_VERSION}")
-    # A main.cpp only reads options, and optimising the option parser fully would triple its build time.
-    # Not at -O0, though: the linker takes its copies of the library's inline functions, such as those of
-    # std::string, for the whole program, and the unoptimised ones made the server's answers three times
-    # as slow.
-    target_compile_options(${name} PRIVATE -O1)
+    # g++ 12 raises this falsely inside the option parser's conversions once they are inlined.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        target_compile_options(${name} PRIVATE -Wno-maybe-uninitialized)
+    endif()
     if(ARGN)
         add_dependencies(${name} ${ARGN})
     endif()

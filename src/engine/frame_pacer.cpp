@@ -10,10 +10,11 @@ namespace {
 
 // A display of 59.94 Hz may be reported as 59.
 constexpr int kRateSlack = 1;
-// Swaps in a row that come this much before the frame is due give the display's pacing up.
-constexpr int kEarlySwapsToDisbelieve = 8;
-constexpr double kEarlyShare = 0.75;
-
+// A second's worth of swaps that come this much faster than the frame rate give the display's pacing up. A
+// swap that waits cannot, even after a hitch lets it queue a frame or two.
+constexpr double kFastShare = 0.95;
+// When the swap is tried again, doubling each time it fails.
+constexpr std::chrono::seconds kFirstRetry{4}, kLastRetry{64};
 }  // namespace
 
 Pacing ChoosePacing(int refresh_rate, int frames_per_second) {
@@ -30,13 +31,14 @@ void LoopClock::SleepUntil(Clock::time_point due) {
 FramePacer::FramePacer(Display& display) : FramePacer(display, steady_clock_) {}
 
 FramePacer::FramePacer(Display& display, LoopClock& clock)
-    : display_(display), clock_(clock), last_swap_(clock.Now()), due_(last_swap_) {}
+    : display_(display), clock_(clock), retry_after_(kFirstRetry), due_(clock.Now()) {}
 
 void FramePacer::Choose(int frames_per_second) {
     const int refresh_rate = display_.RefreshRate();
     if (frames_per_second == frames_per_second_ && refresh_rate == refresh_rate_) return;
     frames_per_second_ = frames_per_second;
     refresh_rate_ = refresh_rate;
+    window_swaps_ = 0;
     Pacing wanted = swap_waits_ ? ChoosePacing(refresh_rate, frames_per_second) : Pacing{};
     if (wanted == pacing_) return;
     if (!wanted.by_clock && !display_.SetSwapInterval(wanted.swap_interval)) wanted = {};
@@ -48,27 +50,44 @@ void FramePacer::Choose(int frames_per_second) {
                                : fmt::format("the display every {} refreshes", pacing_.swap_interval));
 }
 
+bool FramePacer::SwapsKeptTheRate(TimePoint now, LoopClock::Clock::duration period) {
+    // The first swap after a change may still be the old pacing's, so the window starts there.
+    if (window_swaps_++ == 0) window_start_ = now;
+    if (window_swaps_ <= frames_per_second_) return true;
+    const auto expected = period * (window_swaps_ - 1);
+    window_swaps_ = 0;
+    if (now - window_start_ >=
+        std::chrono::duration_cast<LoopClock::Clock::duration>(expected * kFastShare)) {
+        retry_after_ = kFirstRetry;
+        return true;
+    }
+    Log::Info("The swap does not wait for the display; trying it again in {} s",
+              std::chrono::duration_cast<std::chrono::seconds>(retry_after_).count());
+    swap_waits_ = false;
+    retry_at_ = now + retry_after_;
+    retry_after_ = std::min<LoopClock::Clock::duration>(retry_after_ * 2, kLastRetry);
+    refresh_rate_ = -1;
+    return false;
+}
+
 void FramePacer::EndFrame(int frames_per_second, bool drawn) {
     using Clock = LoopClock::Clock;
+    if (!swap_waits_ && clock_.Now() >= retry_at_) {
+        swap_waits_ = true;
+        refresh_rate_ = -1;
+    }
     Choose(frames_per_second);
     const auto period =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / frames_per_second));
     if (drawn) {
         display_.Present();
         const Clock::time_point now = clock_.Now();
-        const bool early =
-            now - last_swap_ < std::chrono::duration_cast<Clock::duration>(period * kEarlyShare);
-        last_swap_ = now;
-        if (!pacing_.by_clock) {
-            early_swaps_ = early ? early_swaps_ + 1 : 0;
-            if (early_swaps_ < kEarlySwapsToDisbelieve) {
-                due_ = now;
-                return;
-            }
-            Log::Info("The swap does not wait for the display");
-            swap_waits_ = false;
-            refresh_rate_ = -1;
+        if (!pacing_.by_clock && SwapsKeptTheRate(now, period)) {
+            due_ = now;
+            return;
         }
+    } else {
+        window_swaps_ = 0;
     }
     // A late frame starts the count afresh, so that the next ones do not rush to catch up.
     due_ = std::max(due_ + period, clock_.Now());

@@ -54,16 +54,23 @@ public:
 private:
     void Choose(int frames_per_second);
 
+    using TimePoint = LoopClock::Clock::time_point;
+    // Whether the swaps since the window began came at the frame rate; false gives the display's pacing up.
+    bool SwapsKeptTheRate(TimePoint now, LoopClock::Clock::duration period);
+
     Display& display_;
     LoopClock steady_clock_;
     LoopClock& clock_;
     Pacing pacing_{.swap_interval = 0};
     int frames_per_second_ = 0;
     int refresh_rate_ = -1;
-    // A swap that claims to wait but keeps returning early is not believed.
+    // A swap that claims to wait but lets frames come faster than their rate is not believed until retry_at_.
     bool swap_waits_ = true;
-    int early_swaps_ = 0;
-    LoopClock::Clock::time_point last_swap_{}, due_{};
+    TimePoint retry_at_{};
+    LoopClock::Clock::duration retry_after_;
+    // The swaps paced by the display since window_start_.
+    int window_swaps_ = 0;
+    TimePoint window_start_{}, due_{};
 };
 
 }  // namespace spinwright

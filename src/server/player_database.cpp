@@ -117,7 +117,7 @@ void PlayerDatabase::SetStanding(const Standing& standing) {
              {standing.uid, standing.score, standing.win, standing.lose});
 }
 
-std::optional<int> PlayerDatabase::Settle(const std::string& winner, const std::string& loser) {
+std::optional<int> PlayerDatabase::ScoreBattle(const std::string& winner, const std::string& loser) {
     if (IsFull() && sql_.Run("SELECT count(*) FROM standings WHERE season IN ('', ?) AND uid IN (?, ?)",
                              {ThisMonth(), winner, loser})
                             .front()

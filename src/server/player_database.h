@@ -49,7 +49,7 @@ public:
     void SetStanding(const Standing& standing);
     // Moves the same positive amount from the loser to the winner, and returns it; nothing, and nothing
     // changed, when the database is full and the battle would give either player a new line.
-    std::optional<int> Settle(const std::string& winner, const std::string& loser);
+    std::optional<int> ScoreBattle(const std::string& winner, const std::string& loser);
 
     // Only players who have fought are ranked. Equal scores go by UID.
     std::vector<Standing> Leaders(const std::string& season, int count);

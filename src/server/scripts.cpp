@@ -239,7 +239,7 @@ std::string Scripts::BattleResult(const Query& query) {
     if (first == second) throw BadRequest("a battle needs two players");
     if (winner == 0) return Accept("score", 0);
     const std::optional<int> score =
-        winner == 1 ? players_.Settle(first, second) : players_.Settle(second, first);
+        winner == 1 ? players_.ScoreBattle(first, second) : players_.ScoreBattle(second, first);
     return score ? Accept("score", *score) : Result(Protocol::kRejected);
 }
 

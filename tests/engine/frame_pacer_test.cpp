@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 
 namespace spinwright {
 namespace {
@@ -21,13 +23,19 @@ public:
         bool waits = true;
         bool tells_rate = true;
         double off_by = 0.001;
+        // The first this many swaps return 12.5 to 16.7 ms after the last one instead, whatever the interval:
+        // up to 80 frames a second on a display that says it shows 60.
+        std::size_t early_swaps = 0;
     };
     StandInDisplay(int rate, Options options)
         : rate_(rate), options_(options), refresh_(1e9 / rate / (1 + options.off_by)) {}
     explicit StandInDisplay(int rate) : StandInDisplay(rate, Options{}) {}
 
     void Present() override {
-        if (options_.waits && interval_ > 0) {
+        if (swaps.size() < options_.early_swaps) {
+            const auto gap = std::chrono::microseconds(12'500 + swaps.size() * 1'303 % 4'200);
+            now_ = std::max(now_, swaps.empty() ? now_ : swaps.back() + gap);
+        } else if (options_.waits && interval_ > 0) {
             long refresh = std::max(last_refresh_ + interval_, RefreshAtOrAfter(now_));
             now_ = RefreshTime(refresh);
             last_refresh_ = refresh;
@@ -76,12 +84,12 @@ private:
     Clock::time_point now_{nanoseconds(1)};
 };
 
-// Plays frames whose work takes 2 to 6 ms, and gives the intervals between their swaps.
-std::vector<double> Play(StandInDisplay& display, FramePacer& pacer, int frames_per_second,
-                         int frames = 120) {
+// Plays frames whose work takes 2 to 6 ms more than `work`, and gives the intervals between their swaps.
+std::vector<double> Play(StandInDisplay& display, FramePacer& pacer, int frames_per_second, int frames = 120,
+                         nanoseconds work = {}) {
     const std::size_t from = display.swaps.size();
     for (int frame = 0; frame < frames; ++frame) {
-        display.Work(std::chrono::milliseconds(2 + frame * 7 % 5));
+        display.Work(work + std::chrono::milliseconds(2 + frame * 7 % 5));
         pacer.EndFrame(frames_per_second);
     }
     return display.Intervals(display.swaps, from);
@@ -140,6 +148,68 @@ TEST(FramePacerTest, ADisplayThatDoesNotWaitOrKeepsItsRateToItselfLeavesThePacin
         const auto wakes = display.Intervals(display.wakes);
         EXPECT_THAT(std::vector(wakes.end() - 60, wakes.end()), testing::Each(testing::DoubleNear(2, 0.01)));
     }
+}
+
+// The intervals between the last `count` swaps, in frames of the rate.
+std::vector<double> LastFrames(const StandInDisplay& display, int frames_per_second, std::size_t count) {
+    std::vector<double> frames;
+    for (std::size_t i = display.swaps.size() - count; i < display.swaps.size(); ++i)
+        frames.push_back((display.swaps[i] - display.swaps[i - 1]).count() / 1e9 * frames_per_second);
+    return frames;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+TEST(FramePacerTest, TheSwapPacesOnlyWhileTheFramesComeNoFasterThanTheirRate) {
+    const struct {
+        const char* display;
+        StandInDisplay::Options options;
+        nanoseconds work;
+        bool by_clock;
+        // Bounds of the last two seconds' frames, in frames of the rate. The clock paces when the frames
+        // begin, so the time that their work takes varies the swaps.
+        double shortest, longest;
+    } cases[] = {
+        {"waits", {}, {}, false, 1, 1},
+        {"returns early", {.early_swaps = SIZE_MAX}, {}, true, 0.75, 1.25},
+        {"is slower than it says", {.off_by = -1.0 / 6}, {}, false, 1.2, 1.2},
+        {"waits for frames slower than the period", {}, std::chrono::milliseconds(16), false, 2, 2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(testing::Message() << "a display that " << each.display);
+        StandInDisplay display(60, each.options);
+        FramePacer pacer(display, display);
+        Play(display, pacer, 60, 600, each.work);
+        EXPECT_EQ(pacer.Current().by_clock, each.by_clock);
+        const auto frames = LastFrames(display, 60, 120);
+        const auto [shortest, longest] = std::ranges::minmax(frames);
+        EXPECT_GE(shortest, each.shortest - 0.002);
+        EXPECT_LE(longest, each.longest + 0.002);
+        if (each.by_clock) {
+            EXPECT_NEAR(Mean(frames), 1, 0.01);
+        } else {
+            // Nothing to sleep for: the swap waited.
+            EXPECT_THAT(display.wakes, testing::IsEmpty());
+        }
+    }
+}
+
+TEST(FramePacerTest, TheSwapIsTriedAgainLaterAndLessOftenEachTimeItFails) {
+    // A swap that begins to wait after ten seconds, as a compositor may once it is ready.
+    StandInDisplay fixed(60, {.early_swaps = 700});
+    FramePacer pacer(fixed, fixed);
+    Play(fixed, pacer, 60, 2'400);
+    EXPECT_FALSE(pacer.Current().by_clock);
+    EXPECT_THAT(LastFrames(fixed, 60, 600), testing::Each(testing::DoubleNear(1, 0.002)));
+
+    // One that never does costs the rate a second's fast frames at each trial, fewer and fewer of them.
+    StandInDisplay early(60, {.early_swaps = SIZE_MAX});
+    FramePacer doubting(early, early);
+    Play(early, doubting, 60, 60 * 120);
+    EXPECT_TRUE(doubting.Current().by_clock);
+    EXPECT_NEAR(Mean(LastFrames(early, 60, 60 * 115)), 1, 0.01);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "harness/connection.h"
 #include "platform/temporary_folder.h"
-#include "support/connection.h"
 #include "support/server_process.h"
 
 namespace spinwright {

@@ -6,12 +6,13 @@
 #include <thread>
 
 #include "engine/core/random.h"
+#include "harness/connection.h"
+#include "harness/largest_value.h"
 #include "platform/digest.h"
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/temporary_folder.h"
 #include "server/player_database.h"
-#include "support/connection.h"
 #include "support/server_process.h"
 
 namespace spinwright {
@@ -56,11 +57,7 @@ protected:
 TEST_F(HostileClient, ACrowdThatNeverReadsItsDownloadsLeavesAnotherAddressAnswered) {
     constexpr int kAddresses = 6, kEach = 60, kRounds = 5;
     if (!MayOpen(2 * kAddresses * kEach + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
-    // The largest value, as a record of many numbers is stored.
-    std::string largest = "[0";
-    for (int i = 1; largest.size() < 60'000; ++i) largest += fmt::format(",{}.{}", i, i % 7);
-    largest += "]";
-    ASSERT_EQ(Set("hoard", "K", largest)["ret"].AsInt(), 0);
+    ASSERT_EQ(Set("hoard", "K", LargestValue())["ret"].AsInt(), 0);
 
     const std::string request =
         fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n", Target("hoard", "get", "K"));

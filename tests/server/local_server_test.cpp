@@ -1,11 +1,11 @@
 #include <sys/stat.h>
 
 #include "data/data_test.h"
+#include "harness/connection.h"
 #include "platform/files.h"
 #include "platform/startup_error.h"
 #include "server/player_database.h"
 #include "server/sqlite.h"
-#include "support/connection.h"
 
 namespace spinwright {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "harness/server_child.h"
 
 namespace spinwright {
 
@@ -15,25 +15,18 @@ public:
     // Its database is the one that ServerOf(folder) opens; the options go on its command line. Throws
     // when it does not come up.
     explicit ServerProcess(const std::filesystem::path& folder, const std::vector<std::string>& options = {});
-    ~ServerProcess() { Stop(); }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
 
     // The settings with which a game plays on this server.
     const std::filesystem::path& SettingsFile() const { return settings_file_; }
     // It listens on 127.0.0.1.
-    int Port() const { return port_; }
-    pid_t Process() const { return process_; }
+    int Port() const { return process_->Port(); }
+    pid_t Process() const { return process_->Id(); }
     // The memory that it holds, in bytes.
-    std::size_t Memory() const;
+    std::size_t Memory() const { return process_->Memory(); }
 
 private:
-    void Stop();
-
     std::filesystem::path settings_file_;
-    int port_ = 0;
-    pid_t process_ = 0;
-    std::FILE* output_ = nullptr;
+    std::optional<ServerChild> process_;
 };
 
 }  // namespace spinwright

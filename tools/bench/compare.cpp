@@ -1,16 +1,12 @@
 #include "bench/compare.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include "bench/measurements.h"
 #include "fmt/format.h"
+#include "harness/child_process.h"
 
 namespace spinwright::bench {
 namespace {
@@ -24,31 +20,9 @@ struct Figure {
 std::string Output(const std::string& program, const std::vector<std::string>& options) {
     std::vector<std::string> words{program};
     words.insert(words.end(), options.begin(), options.end());
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe for " + program);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t count; failure == 0 && (count = read(ends[0], buffer, sizeof buffer)) != 0;) {
-        if (count > 0)
-            output.append(buffer, static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            break;
-    }
-    close(ends[0]);
-    int status = -1;
-    if (failure == 0) waitpid(child, &status, 0);
-    if (status != 0) throw std::runtime_error(program + " did not finish its measurements");
+    ChildProcess measuring(std::move(words));
+    std::string output = measuring.ReadRest();
+    if (!measuring.Finish()) throw std::runtime_error(program + " did not finish its measurements");
     return output;
 }
 

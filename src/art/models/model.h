@@ -68,7 +68,8 @@ template <class Build>
 Model WithStandIn(float below_pixels, float share, float outline, const Build& build) {
     Model model = build();
     const CoarserShapes coarser(share, outline);
-    return model.StandIn(below_pixels, build());
+    model.StandIn(below_pixels, build());
+    return model;
 }
 
 }  // namespace spinwright::art

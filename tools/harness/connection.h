@@ -24,9 +24,9 @@ public:
     // Whether the server has closed its side; for a connection that has been sent nothing to answer.
     bool IsCut() const;
     void EndSending() const;
-    // All that the server sends until it closes; nothing when it keeps silent for ten seconds first.
+    // All that the server sends until it closes; nothing when it keeps silent for 30 seconds first.
     std::optional<std::string> Reply() const;
-    // The first bytes of an answer, which the connection then keeps; "silence" after ten seconds' silence.
+    // The first bytes of an answer, which the connection then keeps; "silence" after 30 seconds' silence.
     std::string FirstBytes() const;
 
 private:

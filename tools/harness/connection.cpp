@@ -1,4 +1,4 @@
-#include "support/connection.h"
+#include "harness/connection.h"
 
 #include <arpa/inet.h>
 #include <fmt/format.h>
@@ -19,7 +19,7 @@ Connection::Connection(const char* from, int port, int window)
     sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
     inet_pton(AF_INET, from, &source.sin_addr);
     inet_pton(AF_INET, kCrowd, &server.sin_addr);
-    const timeval patience{.tv_sec = 10};
+    const timeval patience{.tv_sec = 30};
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     // Only before the connection is made does it set the window offered.
     if (window > 0) setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);

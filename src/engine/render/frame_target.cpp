@@ -152,6 +152,7 @@ void FrameTarget::Bind() {
         }
         Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples);
     }
+    if (std::exchange(copy_wanted_, false) && samples == 0) ReadyModelsCopy();
     Material::MarkSharpPixels(samples == 0);
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
@@ -179,6 +180,17 @@ void FrameTarget::SmoothScene() {
     Material::MarkSharpPixels(false);
     const Screen::PixelArea area = Screen::Viewport();
     glViewport(area.x, area.y, area.width, area.height);
+}
+
+// A software renderer builds its copying program on the first copy, which would stall the first screen
+// with a model in a widget by tens of milliseconds: so one pixel is copied ahead, once.
+void FrameTarget::ReadyModelsCopy() {
+    if (std::exchange(models_copy_ready_, true)) return;
+    glDisable(GL_SCISSOR_TEST);
+    models_.Bind(size_, color_format_);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
 }
 
 // A model in a widget is drawn after that pass, so its own pixels are smoothed alone: those inside the

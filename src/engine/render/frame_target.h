@@ -31,6 +31,8 @@ public:
     void SmoothModels();
     // Brings the picture to the window, which becomes the target.
     void Present();
+    // Readies at the next Bind what the first copy would otherwise build in the middle of a frame.
+    void ReadyCopies() { copy_wanted_ = true; }
     // Takes effect at the next Bind.
     void SetEdgeSmoothing(EdgeSmoothing smoothing) { chosen_ = smoothing; }
 
@@ -46,6 +48,7 @@ private:
     };
 
     bool SmoothsByPass();
+    void ReadyModelsCopy();
     bool HasBars() const;
     void Resolve();
     const Picture& WithBars(const Picture& source);
@@ -62,6 +65,8 @@ private:
     unsigned color_format_ = 0;
     bool resolves_into_window_ = true;
     bool resolve_checked_ = false;
+    bool copy_wanted_ = false;
+    bool models_copy_ready_ = false;
     EdgeSmoothing chosen_ = EdgeSmoothing::ByRenderer;
     Picture resolved_, smoothed_, unfiltered_, filtered_, backdrop_, framed_, models_;
 };

@@ -133,6 +133,10 @@ void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_pro
     RestoreFlatState();
 }
 
+void ReadyFirstUses() {
+    PerRun<Frame>().target.ReadyCopies();
+}
+
 void SetEdgeSmoothing(EdgeSmoothing smoothing) {
     PerRun<Frame>().target.SetEdgeSmoothing(smoothing);
 }

@@ -20,6 +20,10 @@ void EndFrame();
 // vertex array and textures are left changed.
 void DrawWidgetModels(std::span<Drawable* const> drawables, const Mat4& view_projection, float opacity = 1);
 
+// Readies in the next frame what a software renderer would otherwise build on the first screen that needs
+// it. For a frame with time to spare, such as one behind the loading view.
+void ReadyFirstUses();
+
 // Takes effect at the next frame.
 void SetEdgeSmoothing(EdgeSmoothing smoothing);
 

@@ -1,5 +1,6 @@
 #include "framework/shell/k_scene_manager.h"
 
+#include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/event_center.h"
@@ -65,7 +66,10 @@ Task KSceneManager::LoadSceneAsync(std::string scene) {
         co_await NextFrame{};
     }
     loading->allow_activation = true;
-    co_await Seconds{kSettleSeconds};
+    // Halfway through, the new scene has had its first frames and the view is still up: a frame to spare.
+    co_await Seconds{kSettleSeconds / 2};
+    render::ReadyFirstUses();
+    co_await Seconds{kSettleSeconds / 2};
     // By now the last scene is gone too.
     platform::ReturnFreeMemory();
     UIManager::Instance().Close(AssetsPath::ResPath::COMMON_UI_RES,

@@ -171,14 +171,7 @@ protected:
         }
     }
 
-    void ExpectToHoldThePlayer() const {
-        EXPECT_EQ(LocalProfile().NickName, "夜市");
-        EXPECT_EQ(LocalProfile().CurGold(), 4321);
-        EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(), 2u);
-        UserGlueData& glue = UserDataRoot::Instance().GetUserGlueData();
-        glue.GetInfos();
-        EXPECT_EQ(glue.GetInfoCount(2), 3);
-    }
+    void ExpectToHoldThePlayer() const { player.ExpectToBeHeld(4321); }
 
     SavedPlayer player;
 };
@@ -303,12 +296,7 @@ TEST_F(OddFiles, AFolderThatCannotBeUsedFailsTheLoginInOneLineAndLetsThePlayerTr
 
 TEST_F(OddFiles, AFolderThatCannotBeSearchedAfterTheLoginLookedEndsInTheRedToastAndKeepsThePlayer) {
     player.Install(Data());
-    {
-        const WithoutOverride without_override;
-        if (!WithoutOverride::Works(folder / "probe"))
-            GTEST_SKIP()
-                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
-    }
+    if (!WithoutOverride::WorksHere(folder / "probe")) GTEST_SKIP() << WithoutOverride::kSkip;
     const fs::path user_data = GameData() / "UserData";
     const auto mend = [user_data] { fs::permissions(user_data, fs::perms::owner_all); };
     Start();
@@ -376,12 +364,7 @@ TEST_F(OddFiles, ADeletionThatOneStoreCannotSaveKeepsThePlayerWhole) {
 // cannot be read, no store keeps its old record to save over the new file: every store lets go first.
 TEST_F(OddFiles, ReadingTheFilesAgainLeavesNoOldRecordToSaveOverANewFile) {
     player.Install(Data());
-    {
-        const WithoutOverride without_override;
-        if (!WithoutOverride::Works(folder / "probe"))
-            GTEST_SKIP()
-                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
-    }
+    if (!WithoutOverride::WorksHere(folder / "probe")) GTEST_SKIP() << WithoutOverride::kSkip;
     Start();
     HubPlayer::ReachHub(*game);
     ExpectToHoldThePlayer();

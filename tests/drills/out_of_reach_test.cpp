@@ -47,13 +47,7 @@ protected:
         return file.Dump();
     }
 
-    void ExpectToHoldThePlayer(int gold) const {
-        EXPECT_EQ(LocalProfile().CurGold(), gold);
-        EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(), 2u);
-        UserGlueData& glue = UserDataRoot::Instance().GetUserGlueData();
-        glue.GetInfos();
-        EXPECT_EQ(glue.GetInfoCount(2), 3);
-    }
+    void ExpectToHoldThePlayer(int gold) const { player.ExpectToBeHeld(gold); }
 
     SavedPlayer player;
 };
@@ -127,9 +121,7 @@ TEST_F(OutOfReach, TheCourierTriesAProfileThatCannotBeReadOnItsTimer) {
     const fs::path user_data = Data() / "GameData/UserData";
     {
         const WithoutOverride without_override;
-        if (!WithoutOverride::Works(folder / "probe"))
-            GTEST_SKIP()
-                << "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
+        if (!WithoutOverride::Works(folder / "probe")) GTEST_SKIP() << WithoutOverride::kSkip;
         fs::permissions(user_data, fs::perms::owner_read | fs::perms::owner_write);
         Start();
         game->Until("StartView");

@@ -31,6 +31,14 @@ public:
 
     // Whether a folder with no permissions now keeps this thread out.
     static bool Works(const std::filesystem::path& probe);
+    // The same, for a test to ask before it gives up the rights itself.
+    static bool WorksHere(const std::filesystem::path& probe) {
+        const WithoutOverride without_override;
+        return Works(probe);
+    }
+    // Why a test that needs it is skipped where it does not work.
+    static constexpr const char* kSkip =
+        "Even without CAP_DAC_OVERRIDE, a folder with no permissions does not keep this user out";
 };
 
 }  // namespace spinwright

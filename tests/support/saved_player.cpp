@@ -1,8 +1,11 @@
 #include "support/saved_player.h"
 
+#include <gtest/gtest.h>
+
 #include "app/local_server.h"
 #include "data/client/protocol.h"
 #include "data/client/time_tool.h"
+#include "data/stores/user_data_root.h"
 #include "data/sync/user_gyro_info_server.h"
 #include "framework/constants/assets_path.h"
 #include "framework/constants/names.h"
@@ -68,6 +71,16 @@ void SavedPlayer::AddDesign(int id) {
 void SavedPlayer::AddGlue(int id, int count) {
     const auto row = ReadRow<GlueBaseInfo>(Path::GLUE_DATA_JSON, "GyroSkinInfo_", id);
     Insert(glue, std::make_shared<UserGlueInfo>(*row)).Count = count;
+}
+
+void SavedPlayer::ExpectToBeHeld(int gold) const {
+    EXPECT_EQ(LocalProfile().NickName, profile.NickName);
+    EXPECT_EQ(LocalProfile().CurGold(), gold);
+    EXPECT_EQ(UserDataRoot::Instance().GetUserGyroData().GetInfos()->InfosList.size(),
+              gyros.InfosList.size());
+    UserGlueData& held_glue = UserDataRoot::Instance().GetUserGlueData();
+    held_glue.GetInfos();
+    for (const auto& kind : glue.InfosList) EXPECT_EQ(held_glue.GetInfoCount(kind->ID), kind->Count);
 }
 
 UserTreasureBoxInfo& SavedPlayer::AddBox(int id, double got_at) {

@@ -36,6 +36,8 @@ struct SavedPlayer {
     void Install(const std::filesystem::path& data_dir) const;
     // Only the device id and the server's copy, as after a reinstall.
     void InstallOnServer(const std::filesystem::path& data_dir) const;
+    // Expects the running game to hold this player's name, gyros and glue, with that much gold.
+    void ExpectToBeHeld(int gold) const;
 
     UserInfo profile;
     UserGyroAllInfos gyros;

@@ -3,6 +3,7 @@
 #include "battle/simulation/multiplayer_battle_state.h"
 #include "battle/simulation/single_battle_state.h"
 #include "drive/sparring.h"
+#include "framework/constants/assets_name.h"
 #include "framework/core/event_center.h"
 #include "framework/shell/game_root.h"
 #include "making/gyro/generate_manager.h"
@@ -151,6 +152,9 @@ TEST_F(SimulationTest, ABrawlPlaysToItsEndAndTheCameraFindsAWinner) {
     const bool has_won = Sparring::PlayOut(*game);
     EXPECT_EQ((has_won ? brawl.EnemyList : brawl.PlayerList).DeathCount, 3);
     game->Wait(2.5f);
+    // This player has not logged in: past the notice of the arena's first frame, which the fight closed,
+    // the downloads that its views began ask nothing of the UID.
+    EXPECT_FALSE(game->Sees(AssetsName::UIViewName::UI_CUSTOM_DIALOG_VIEW));
     Picture("CloseUp");
     const SceneObject& winner = *(has_won ? brawl.PlayerList : brawl.EnemyList).living.at(0);
     EXPECT_LT(glm::distance(BattleControl::Instance().mCamera->Object().Position(), winner.Position()), 4);

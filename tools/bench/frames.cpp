@@ -9,6 +9,8 @@
 #include "data/sync/user_data_manager.h"
 #include "devtools/cheats/modifier_test.h"
 #include "engine/render/renderer.h"
+#include "fmt/ranges.h"
+#include "framework/constants/assets_name.h"
 #include "framework/files/prefs_config.h"
 #include "framework/shell/k_scene_manager.h"
 
@@ -68,7 +70,13 @@ void FrameTimes::Add(Driver& game) {
     whole_ms.push_back(logic_ms.back() + Milliseconds([&] { game.GetEngine().Draw(true); }));
     most_draw_calls = std::max(most_draw_calls, render::DrawCallCount());
     constexpr std::size_t kFramesApart = 120;
-    if (!scene.empty() && !PictureFolder().empty() && whole_ms.size() % kFramesApart == 0) {
+    if (scene.empty() || whole_ms.size() % kFramesApart != 0) return;
+    // A dialog left over the scene would be timed in its place.
+    if (game.Sees(AssetsName::UIViewName::UI_CUSTOM_DIALOG_VIEW)) {
+        throw std::runtime_error(
+            fmt::format("a dialog covers the {} scene: {}", scene, fmt::join(game.Texts(), " / ")));
+    }
+    if (!PictureFolder().empty()) {
         game.GetEngine().SaveScreenshot(PictureFolder() /
                                         fmt::format("{}_{}.png", scene, whole_ms.size() / kFramesApart));
     }

@@ -7,6 +7,7 @@
 #include "data/client/outbox.h"
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
+#include "data/stores/user_data_root.h"
 #include "data/sync/received.h"
 #include "engine/tasks/web_request.h"
 #include "framework/core/wait_time_manager.h"
@@ -95,6 +96,12 @@ void ShowUidChange(const std::string& reply) {
         DialogResult::ConfirmAndCancel, {}, {});
 }
 
+// Whether a request is for the player's own keys. It asks nothing of a player whose UID is not known yet,
+// whom UID() would stop with its fatal dialog.
+bool IsOwn(const std::string& uid) {
+    return !uid.empty() && uid == LocalProfile().KnownUID();
+}
+
 }  // namespace
 
 Task ServerDataManager::Send(Request request) {
@@ -113,7 +120,7 @@ Task ServerDataManager::Send(Request request) {
     // Only the player's own keys are kept: a write to another player's is sent once, or a late try could
     // overwrite what that player has done since. A deletion's blanks are not kept either, since the player
     // tries a deletion again.
-    const bool is_own = request.uid == UID();
+    const bool is_own = IsOwn(request.uid);
     const bool is_kept =
         request.kind == Kind::Upload && (request.is_again || is_own) && !Instance().is_deleting_;
     if (request.kind == Kind::Upload && (request.is_again || is_own)) {
@@ -142,7 +149,7 @@ Task ServerDataManager::Send(Request request) {
     }
     // What the outbox holds of the player's keys is newer than the server's copy.
     const JsonCallback payload = [&request](const Json& value) {
-        const Json over = request.kind == Kind::Download && request.uid == UID()
+        const Json over = request.kind == Kind::Download && IsOwn(request.uid)
                               ? Outbox::Get().Over(request.uid, request.name, value)
                               : value;
         if (request.callback) request.callback(over);

@@ -1,12 +1,7 @@
 // Light is summed in linear space, with a gamma of 2.
 #include "output.glsl"
 
-uniform vec4 u_eye;
-uniform vec3 u_key_from;
-uniform vec3 u_key;
-uniform vec3 u_rim_from;
-uniform vec3 u_rim;
-uniform vec3 u_sky;
+#include "lights.glsl"
 uniform vec4 u_fog;
 uniform vec3 u_view_right;
 uniform sampler2D u_surroundings;

@@ -7,12 +7,7 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_view_projection;
 uniform vec4 u_color;
-uniform vec4 u_eye;
-uniform vec3 u_key_from;
-uniform vec3 u_key;
-uniform vec3 u_rim_from;
-uniform vec3 u_rim;
-uniform vec3 u_sky;
+#include "lights.glsl"
 uniform vec3 u_ground;
 uniform vec4 u_fog;
 uniform vec2 u_fog_span;

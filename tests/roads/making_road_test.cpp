@@ -1,3 +1,5 @@
+#include <array>
+
 #include "data/stores/user_data_root.h"
 #include "engine/ui/rect.h"
 #include "making/bench/bench_templates.h"
@@ -46,6 +48,16 @@ void ExpectStacked(const SceneObject& gyro, const std::string& where) {
 
 class MakingRoad : public MakingTest {
 protected:
+    // The phone sizes that a road is played at.
+    static constexpr std::array kSizes{std::pair(540, 960), std::pair(540, 1170)};
+
+    // Starts the game anew in a window of that size, and names the size for pictures and messages.
+    std::string RestartAt(std::pair<int, int> window) {
+        Quit();
+        options.game.window = {.width = window.first, .height = window.second};
+        return fmt::format("{}x{}", window.first, window.second);
+    }
+
     // Looks at the screen, with the window's size in the picture's name.
     void LookAt(const std::string& view, const std::string& what = "") {
         game->Until(view);
@@ -129,10 +141,8 @@ TEST_F(MakingRoad, AGyroIsCarvedNamedAndKept) {
 // The waist fills only the lower half of its block. The player parts the upper half off: in to the axis, a
 // let-go, and a sweep along the axis, as a hand does it.
 TEST_F(MakingRoad, AStrokeThroughTheAxisLeavesNothingThereAndThePartsStandOnOneAnother) {
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
-        Quit();
-        options.game.window = {.width = width, .height = height};
-        const std::string size = fmt::format("{}x{}", width, height);
+    for (const auto& window : kSizes) {
+        const std::string size = RestartAt(window);
         OpenBench();
         Carver::CarvePart(*game);
         game->Tap("ConfirmBtn");
@@ -195,10 +205,8 @@ std::vector<float> LooseRings(const UserGyroComInfo& part) {
 // The player cuts under the foot's point before shaping it, and parts the waist's empty upper half off in two
 // cuts, which leaves a disc between them. What was cut free falls off the lathe and is in no view of the top.
 TEST_F(MakingRoad, APieceCutFreeOfTheDesignFallsAwayAndIsInNoViewOfTheTop) {
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
-        Quit();
-        options.game.window = {.width = width, .height = height};
-        const std::string size = fmt::format("{}x{}", width, height);
+    for (const auto& window : kSizes) {
+        const std::string size = RestartAt(window);
         player = SavedPlayer();
         player.AddGyro();
         player.AddGyro();
@@ -289,10 +297,8 @@ float ClearanceUnderTitle(const Driver& game, const std::vector<const SceneObjec
 
 // Three blocks kept as they came make the tallest top there can be. It stands clear of the titles.
 TEST_F(MakingRoad, ATopOfUncutBlocksStandsClearOfTheTitle) {
-    for (const auto& [width, height] : {std::pair(540, 960), {540, 1170}}) {
-        Quit();
-        options.game.window = {.width = width, .height = height};
-        const std::string size = fmt::format("{}x{}", width, height);
+    for (const auto& window : kSizes) {
+        const std::string size = RestartAt(window);
         player = SavedPlayer();
         OpenBench();
         ConfirmUntouchedBlanks();

@@ -12,8 +12,8 @@ float Brightness(vec3 color) {
 
 // The picture is as large as the target, so a pixel's own texel is where it is drawn. Read whole, it
 // costs a software renderer far less than through the filter.
-vec4 At(ivec2 texel, ivec2 top) {
-    return texelFetch(u_texture, clamp(texel, ivec2(0), top), 0);
+float BrightnessAt(ivec2 texel, ivec2 top) {
+    return Brightness(texelFetch(u_texture, clamp(texel, ivec2(0), top), 0).rgb);
 }
 
 void main() {
@@ -24,21 +24,17 @@ void main() {
     vec4 own = texelFetch(u_texture, at, 0);
     // The window's alpha stays whole.
     vec4 middle = vec4(own.rgb, 1.0);
-    vec4 north_west = At(at + ivec2(-1, 1), top);
-    vec4 north_east = At(at + ivec2(1, 1), top);
-    vec4 south_west = At(at + ivec2(-1, -1), top);
-    vec4 south_east = At(at + ivec2(1, -1), top);
     float m = Brightness(middle.rgb);
-    float nw = Brightness(north_west.rgb);
-    float ne = Brightness(north_east.rgb);
-    float sw = Brightness(south_west.rgb);
-    float se = Brightness(south_east.rgb);
+    float nw = BrightnessAt(at + ivec2(-1, 1), top);
+    float ne = BrightnessAt(at + ivec2(1, 1), top);
+    float sw = BrightnessAt(at + ivec2(-1, -1), top);
+    float se = BrightnessAt(at + ivec2(1, -1), top);
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
-    // Flat areas and faint edges stay as they are, which keeps fine patterns sharp, and so do the
-    // pixels of and beside text in the scene, which its material marked with an alpha below 1.
-    float marked = min(own.a, min(min(north_west.a, north_east.a), min(south_west.a, south_east.a)));
-    if (brightest - darkest < max(0.05, brightest * 0.15) || marked < 0.99) {
+    // Flat areas and faint edges stay as they are, which keeps fine patterns sharp, and so does text in the
+    // scene, whose material marked its strokes and the pixels beside them with an alpha below 1. Only the
+    // pixel's own mark is read: the neighbours' would cost a software renderer a few percent of a frame.
+    if (brightest - darkest < max(0.05, brightest * 0.15) || own.a < 0.99) {
         o_color = middle;
         return;
     }

@@ -50,9 +50,11 @@ bool Material::Apply(float opacity) const {
     (texture ? texture : Texture::White())->Bind();
 
     Switch(GL_BLEND, blend != Blend::Opaque || opacity < 1);
-    // Alpha is left at 1 by everything else, and a sharp material takes away what it covers.
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, sharp && marks_sharp_pixels ? GL_ZERO : GL_ONE,
-                        GL_ONE_MINUS_SRC_ALPHA);
+    // Alpha is left at 1 by everything else. A sharp material clears it wherever it draws, however faintly,
+    // so that text, which draws the pixels beside its strokes too, marks the pixels beside a stroke as well.
+    const bool marks = sharp && marks_sharp_pixels;
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, marks ? GL_ZERO : GL_ONE,
+                        marks ? GL_ZERO : GL_ONE_MINUS_SRC_ALPHA);
     Switch(GL_CULL_FACE, cull != Cull::None);
     glCullFace(cull == Cull::Front ? GL_FRONT : GL_BACK);
     Switch(GL_DEPTH_TEST, depth_test);

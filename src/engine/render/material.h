@@ -52,7 +52,7 @@ public:
     // Puts the shader, its uniforms and the state into effect; false when the shader is broken.
     // An opacity below 1 fades even an opaque material.
     bool Apply(float opacity = 1) const;
-    // While on, a sharp material lowers the target's alpha where it draws, which marks the pixels for
+    // While on, a sharp material clears the target's alpha wherever it draws, which marks the pixels for
     // that pass. Only a target that the pass reads has to keep its alpha at 1 everywhere else.
     static void MarkSharpPixels(bool on);
 

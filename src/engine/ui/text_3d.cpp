@@ -40,7 +40,7 @@ struct Sheet {
 struct LetterMaterial {
     LetterMaterial() { material->sharp = true; }
 
-    std::shared_ptr<Material> material = Material::Unlit();
+    std::shared_ptr<Material> material = Material::Create("letters", Blend::Alpha);
 };
 
 std::shared_ptr<Texture> PaintTexture(const std::string& text, const TextStyle& style) {

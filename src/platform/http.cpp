@@ -28,6 +28,7 @@ struct Request {
     milliseconds timeout;
     HttpCallback on_done;
     std::string ordering_key;
+    Resend resend = Resend::Allowed;
     std::optional<std::vector<FormField>> form;
 
     State state = State::Waiting;
@@ -163,7 +164,11 @@ private:
                 fmt::format("The address of {} bytes is too long to send", request.url.size());
             return End(request, CURLE_URL_MALFORMAT);
         }
-        if (request.is_retry) curl_easy_setopt(request.easy.get(), CURLOPT_FRESH_CONNECT, 1L);
+        // libcurl sends a request again by itself only when a reused connection closes unanswered, so one
+        // that goes once has a new connection, which nothing else uses after it either.
+        if (request.is_retry || request.resend == Resend::Never)
+            curl_easy_setopt(request.easy.get(), CURLOPT_FRESH_CONNECT, 1L);
+        if (request.resend == Resend::Never) curl_easy_setopt(request.easy.get(), CURLOPT_FORBID_REUSE, 1L);
         if (curl_multi_add_handle(multi_.get(), request.easy.get()) != CURLM_OK)
             End(request, CURLE_FAILED_INIT);
     }
@@ -183,7 +188,7 @@ private:
     // A server may close a connection that has kept quiet while the request was on its way; the request
     // never reached it, and goes once more. Only on a reused connection, from which no byte came back.
     bool ShouldRetry(const Request& request, CURLcode result) const {
-        if (request.is_retry || !request.response.Ok()) return false;
+        if (request.is_retry || request.resend == Resend::Never || !request.response.Ok()) return false;
         if (result != CURLE_GOT_NOTHING && result != CURLE_SEND_ERROR && result != CURLE_RECV_ERROR)
             return false;
         long connects = 0, header_bytes = 0;
@@ -224,11 +229,12 @@ HttpClient::HttpClient(HttpOptions options) {
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::Get(std::string url, HttpCallback on_done, std::string ordering_key) {
+void HttpClient::Get(std::string url, HttpCallback on_done, std::string ordering_key, Resend resend) {
     transfers_->Add({.url = std::move(url),
                      .timeout = transfers_->options.timeout,
                      .on_done = std::move(on_done),
-                     .ordering_key = std::move(ordering_key)});
+                     .ordering_key = std::move(ordering_key),
+                     .resend = resend});
 }
 
 void HttpClient::PostForm(std::string url, std::vector<FormField> fields, HttpCallback on_done) {

@@ -24,6 +24,11 @@ struct HttpResponse {
 
 using HttpCallback = std::function<void(const HttpResponse&)>;
 
+// Whether a request may go again after its connection closed before any answer. A read, or a write of a
+// whole value, leaves the server as one would. A request that the server acts on, such as one that counts
+// a battle, may have been done already when the connection closed, and a second would do it again.
+enum class Resend { Allowed, Never };
+
 // One field of a posted form. With a file name, the value is that file's content.
 struct FormField {
     std::string name;
@@ -46,8 +51,10 @@ public:
     ~HttpClient();
 
     // Starts a request; a later Poll calls `on_done`, which may be empty. Requests that share an
-    // ordering key count as uploads, and reach the server one by one in the order they were started.
-    void Get(std::string url, HttpCallback on_done, std::string ordering_key = {});
+    // ordering key count as uploads, and reach the server one by one in the order they were started. One
+    // that is never sent again goes on a connection of its own.
+    void Get(std::string url, HttpCallback on_done, std::string ordering_key = {},
+             Resend resend = Resend::Allowed);
     void PostForm(std::string url, std::vector<FormField> fields, HttpCallback on_done);
 
     // Waits for the reply. Other requests move on meanwhile, but are not called back.

@@ -209,6 +209,33 @@ TEST_F(SettlementTest, AFailedScoreRequestKeepsTheRewardsAndRecordsNothing) {
     EXPECT_THAT(UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList, testing::IsEmpty());
 }
 
+// The connection drops after the server has settled the battle and before its answer arrives: the battle
+// counts once for both players, and the settlement goes on as it does without an answer.
+TEST_F(SettlementTest, ASettlementWhoseAnswerIsLostCountsOnce) {
+    Enter();
+    FaultyProxy proxy;
+    proxy.Spoil("battleResult.php", FaultyProxy::Fault::Drop);
+    BattlePlayer::FindOpponent(*game);
+    const std::string enemy = GameData::MatchPlayerInfo->UID;
+    const auto battles = [&](const std::string& uid) {
+        const server::Standing standing = Server().StandingOf(uid);
+        return std::pair(standing.win, standing.lose);
+    };
+    const auto [own_wins, own_losses] = battles(SavedPlayer::kUid);
+    const auto [enemy_wins, enemy_losses] = battles(enemy);
+    SettleNow(WinnerType::Player);
+    game->Wait(2);
+    Picture("AccountingView_answer_lost");
+
+    EXPECT_EQ(proxy.Count("battleResult.php"), 1);
+    EXPECT_EQ(battles(SavedPlayer::kUid), std::pair(own_wins + 1, own_losses));
+    EXPECT_EQ(battles(enemy), std::pair(enemy_wins, enemy_losses + 1));
+    EXPECT_EQ(game->Logged("print :<color=red>服务器连接异常！"), 1);
+    EXPECT_GE(LocalProfile().CurGold(), 150);
+    EXPECT_EQ(LocalProfile().TreasureBoxAmount(), 1);
+    EXPECT_THAT(UserDataRoot::Instance().GetUserBattleData().GetInfos()->InfosList, testing::IsEmpty());
+}
+
 TEST_F(SettlementTest, AFractionalScoreChangeCountsRoundedHalfAwayFromZero) {
     Enter();
     FaultyProxy proxy;

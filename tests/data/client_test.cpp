@@ -6,6 +6,7 @@
 
 #include "art/kit/builder.h"
 #include "data/client/outbox.h"
+#include "data/client/protocol.h"
 #include "data/client/time_tool.h"
 #include "data/client/version_control.h"
 #include "data/data_test.h"
@@ -309,6 +310,26 @@ TEST_F(ClientTest, AMoveOfAPlayerIsReportedByItsResult) {
     }
     EXPECT_THAT(server.Handled().at(0),
                 testing::StartsWith("/qz/resetUserUid.php?new=" + Client::UID() + "&old=old&sign="));
+}
+
+// The connection drops after the server has moved the player and before its answer arrives. The move is
+// not asked for again, which would find the new UID taken.
+TEST_F(ClientTest, AMoveWhoseAnswerIsLostIsAskedForOnce) {
+    Start();
+    UserDataManager::Instance();
+    auto server = ServerOf(DataDir());
+    server.Set("old", Protocol::kMarkerKey, Protocol::Marker("old"));
+    server.Set("old", "UserInfo", R"({"old":1})");
+    FaultyProxy proxy;
+    proxy.Spoil("resetUserUid.php", Fault::Drop);
+    // A connection that the client keeps from an earlier request, as a game that has played has.
+    Run(Client::GetDataFromServer("old", "UserInfo", {}));
+    Run(Client::ChangeUID("old"));
+    game->Wait(1);
+    EXPECT_EQ(proxy.Count("resetUserUid.php"), 1);
+    EXPECT_FALSE(game->Sees("新的UID已存在!"));
+    EXPECT_EQ(OnServer("UserInfo"), R"({"old":1})");
+    EXPECT_EQ(server.Get("old", "UserInfo"), "");
 }
 
 TEST_F(ClientTest, TheWindowEndsTwoSecondsAfterTheLatestTransferBegan) {

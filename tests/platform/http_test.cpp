@@ -42,11 +42,12 @@ void Drain(HttpClient& http) {
 }
 
 // Answers the first request on each of its first connections and closes each at its second without a
-// word, as a server does that cuts quiet connections while requests are on their way; answers every
-// request on the connection after them.
+// word, as a server does that cuts quiet connections while requests are on their way; on the connections
+// after them, answers as many as it is told before it closes likewise.
 class CuttingServer {
 public:
-    explicit CuttingServer(int cutting) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    explicit CuttingServer(int cutting, int answered_later = 1000)
+        : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         sockaddr_in address{.sin_family = AF_INET};
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         socklen_t size = sizeof address;
@@ -54,11 +55,11 @@ public:
             getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
             throw std::runtime_error("no socket to listen on");
         port_ = ntohs(address.sin_port);
-        accepting_ = std::thread([this, cutting] {
-            for (int index = 0; index <= cutting; ++index) {
+        accepting_ = std::thread([this, cutting, answered_later] {
+            for (int index = 0;; ++index) {
                 const int connection = accept(listener_, nullptr, nullptr);
                 if (connection < 0) return;
-                serving_.emplace_back([this, connection, answers = index < cutting ? 1 : 1000] {
+                serving_.emplace_back([this, connection, answers = index < cutting ? 1 : answered_later] {
                     const timeval patience{.tv_sec = 30};
                     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
                     for (int answered = 0; ReadRequest(connection) && answered < answers; ++answered) {
@@ -110,6 +111,23 @@ TEST(Http, SendsARequestOnceMoreWhenReusedConnectionsCloseUnanswered) {
     const HttpResponse again = http.GetBlocking(server.Url());
     EXPECT_TRUE(again.Ok()) << again.error;
     EXPECT_EQ(again.body, "ok");
+}
+
+// A request that the server may have acted on goes on a connection of its own, which libcurl does not send
+// again on by itself, and the client does not send it again either.
+TEST(Http, SendsOnceARequestThatMustNotGoAgain) {
+    const CuttingServer server(1, 0);
+    HttpClient http(kPatient);
+    std::vector<HttpResponse> responses;
+    const auto keep = [&](const HttpResponse& response) { responses.push_back(response); };
+    http.Get(server.Url(), keep);
+    Drain(http);
+    http.Get(server.Url(), keep, {}, Resend::Never);
+    Drain(http);
+    ASSERT_EQ(responses.size(), 2u);
+    EXPECT_EQ(responses[0].body, "ok");
+    EXPECT_THAT(responses[1].error, HasSubstr("Empty reply"));
+    EXPECT_EQ(server.Requests(), 2);
 }
 
 TEST(Http, CallsBackOnlyInPollAndSurvivesAThrowingCallback) {

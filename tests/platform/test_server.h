@@ -64,6 +64,8 @@ public:
     struct Reply {
         std::string body;
         unsigned status = 200;
+        // Closes the connection without a byte of the reply, as a network that drops it.
+        bool is_dropped = false;
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -112,6 +114,7 @@ private:
             const std::scoped_lock lock(server.mutex_);
             server.handled_.push_back(request.target);
         }
+        if (reply.is_dropped) return MHD_NO;
         MHD_Response* response =
             MHD_create_response_from_buffer(reply.body.size(), reply.body.data(), MHD_RESPMEM_MUST_COPY);
         const MHD_Result result = MHD_queue_response(connection, reply.status, response);

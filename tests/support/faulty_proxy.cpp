@@ -57,6 +57,7 @@ platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
     const auto answer = std::ranges::find_if(
         answers_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
     if (answer != answers_.end()) return {answer->second};
+    bool is_dropped = false;
     const auto rule = std::ranges::find_if(
         faults_, [&](const auto& each) { return target.find(each.first) != std::string::npos; });
     if (rule != faults_.end()) {
@@ -73,12 +74,16 @@ platform::TestServer::Reply FaultyProxy::Forward(const std::string& target) {
                 faults_.erase(rule);
                 healed_.wait(lock, [this, before = release_count_] { return release_count_ != before; });
                 break;
+            case Fault::Drop:
+                faults_.erase(rule);
+                is_dropped = true;
+                break;
         }
     }
     lock.unlock();
     platform::HttpClient client({.blocking_timeout = std::chrono::seconds(15)});
     const auto response = client.GetBlocking(fmt::format("http://127.0.0.1:{}{}", server_port_, target));
-    return {response.body, response.status > 0 ? static_cast<unsigned>(response.status) : 502};
+    return {response.body, response.status > 0 ? static_cast<unsigned>(response.status) : 502, is_dropped};
 }
 
 }  // namespace spinwright

@@ -29,6 +29,10 @@ public:
         // Holds the first such request until Release, and passes the later ones on: the held one then
         // reaches the server late, as from a network that held it past the client's time-out.
         Late,
+        // Passes the first such request on, and closes its connection without a byte of the server's
+        // answer, as a network that drops the connection once the request is through; passes the later
+        // ones on.
+        Drop,
     };
 
     FaultyProxy();

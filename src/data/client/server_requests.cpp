@@ -27,6 +27,10 @@ struct ServerDataManager::Request {
     // Writes to one subject keep their order, and quitting waits for them.
     std::string subject;
     bool writes = false;
+    // Whether the request may go again when its connection closes unanswered: a read, or a set of a key's
+    // whole value, leaves the server as one would. Anything more the server may have done already, as a
+    // battle's settlement or a player's move, and it goes once.
+    bool is_repeatable = false;
     std::string payload_key;
     JsonCallback callback;
     // Whose key an upload writes.
@@ -54,10 +58,12 @@ std::pair<std::string, std::string> SignField(const std::string& values) {
 }
 
 // A read queues behind the writes to its subject, or it could bring back what they are replacing.
-WebRequest Start(const std::string& url, const std::string& subject, bool writes) {
+WebRequest Start(const std::string& url, const std::string& subject, bool writes, bool is_repeatable) {
     auto& latest = PerRun<Writes>().latest;
     std::erase_if(latest, [](const auto& write) { return write.second.IsDone(); });
-    const WebRequest request = WebRequest::Get(url, writes || latest.contains(subject) ? subject : "");
+    const WebRequest request =
+        WebRequest::Get(url, writes || latest.contains(subject) ? subject : "",
+                        is_repeatable ? platform::Resend::Allowed : platform::Resend::Never);
     if (writes) latest.insert_or_assign(subject, request);
     return request;
 }
@@ -116,7 +122,7 @@ Task ServerDataManager::Send(Request request) {
         Instance().StartSync();
         transfer = Instance().transfer_token_;
     }
-    const WebRequest exchange = Start(url, request.subject, request.writes);
+    const WebRequest exchange = Start(url, request.subject, request.writes, request.is_repeatable);
     // Only the player's own keys are kept: a write to another player's is sent once, or a late try could
     // overwrite what that player has done since. A deletion's blanks are not kept either, since the player
     // tries a deletion again.
@@ -219,6 +225,8 @@ Task ServerDataManager::Login(Action callback) {
                  .query = {{"uid", uid}, SignField(uid)},
                  .subject = "login",
                  .writes = true,
+                 // A known player is left as it is.
+                 .is_repeatable = true,
                  .payload_key = "value",
                  .callback =
                      [callback](const Json&) {
@@ -235,6 +243,7 @@ ServerDataManager::Request ServerDataManager::Download(std::string uid, std::str
             .script = "userInfo.php",
             .query = {{"type", "get"}, {"uid", uid}, {"key", key}, SignField(uid + "get" + key)},
             .subject = uid + "/" + key,
+            .is_repeatable = true,
             .payload_key = "value",
             .callback = std::move(callback),
             .uid = uid,
@@ -266,6 +275,7 @@ ServerDataManager::Request ServerDataManager::Upload(std::string uid, std::strin
                       SignField(uid + "set" + key)},
             .subject = uid + "/" + key,
             .writes = true,
+            .is_repeatable = true,
             .payload_key = "value",
             .callback = std::move(callback),
             .uid = uid,
@@ -317,6 +327,7 @@ Task ServerDataManager::GetRankList(std::string timestamp, int count, std::strin
         {.script = "getRankInfo.php",
          .query = {{"timestamp", timestamp}, {"cnt", cnt}, SignField(timestamp + cnt), {"gettime", season}},
          .subject = "ladder",
+         .is_repeatable = true,
          .payload_key = "info",
          .callback = read_uids,
          .failure_label = "获得排名表信息",
@@ -328,6 +339,7 @@ Task ServerDataManager::GetSelfRankInfo(std::string uid, std::string season, Jso
     return Send({.script = "getSelfRank.php",
                  .query = {{"uid", uid}, SignField(uid), {"gettime", season}},
                  .subject = "ladder",
+                 .is_repeatable = true,
                  .payload_key = "info",
                  .callback = std::move(callback),
                  .failure_label = "GetSelfRankInfo",
@@ -338,6 +350,7 @@ Task ServerDataManager::GetBattleInfo(std::string uid, JsonCallback callback) {
     return Send({.script = "getBattleInfo.php",
                  .query = {{"uid", uid}, SignField(uid)},
                  .subject = "ladder",
+                 .is_repeatable = true,
                  .payload_key = "info",
                  .callback = std::move(callback),
                  .failure_label = "GetBattleInfo",
@@ -348,6 +361,8 @@ Task ServerDataManager::MatchingEnemy(std::function<void(std::string)> callback)
     const std::string uid = UID();
     return Send({.script = "getBattleUser.php",
                  .query = {{"uid", uid}, SignField(uid)},
+                 // Draws an opponent, and changes nothing.
+                 .is_repeatable = true,
                  .payload_key = "uid",
                  .callback = [callback](const Json& enemy) { callback(enemy.AsText()); },
                  .failure_label = "匹配 敌人",

@@ -11,9 +11,9 @@ Task WaitFor(WebRequest request) {
 
 }  // namespace
 
-WebRequest WebRequest::Get(std::string url, std::string ordering_key) {
+WebRequest WebRequest::Get(std::string url, std::string ordering_key, platform::Resend resend) {
     WebRequest request;
-    platform::Http().Get(std::move(url), request.Receiver(), std::move(ordering_key));
+    platform::Http().Get(std::move(url), request.Receiver(), std::move(ordering_key), resend);
     return request;
 }
 

@@ -17,7 +17,8 @@ namespace spinwright {
 class WebRequest {
 public:
     // Requests that share an ordering key reach the server in the order they were made.
-    static WebRequest Get(std::string url, std::string ordering_key = {});
+    static WebRequest Get(std::string url, std::string ordering_key = {},
+                          platform::Resend resend = platform::Resend::Allowed);
     static WebRequest PostForm(std::string url, std::vector<platform::FormField> fields);
 
     bool IsDone() const { return response_->has_value(); }

@@ -139,7 +139,9 @@ std::vector<Outbox::Upload> Outbox::Unsent(const std::string& uid) const {
 }
 
 bool Outbox::IsEntryDue(const Entry& entry, double now) const {
-    return entry.state == State::Unsent && (entry.again_at > 0 ? entry.again_at <= now : IsDue(now));
+    // The timer holds for a value that waits to go over a late copy too, since a try that could not even
+    // begin, for a profile that cannot be read, moves it.
+    return entry.state == State::Unsent && entry.again_at <= now && IsDue(now);
 }
 
 std::vector<Outbox::Upload> Outbox::Due(const std::string& uid, double now) const {

@@ -264,9 +264,15 @@ TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {
     EXPECT_THAT(*kept, testing::Not(testing::HasSubstr("someone")));
     // As from a copied folder or an edited file.
     const std::vector<std::pair<std::string, std::string>> foreign = {
-        {"another", "UserInfo"},   {uid, "Junk"},
-        {uid, "../../etc"},        {uid, R"(UserInfo\u0000x)"},
-        {uid, "UserGyroInfo_777"}, {uid, "CurrentMaxScore_2x"}};
+        {"another", "UserInfo"},
+        {uid, "Junk"},
+        {uid, "../../etc"},
+        {uid, R"(UserInfo\u0000x)"},
+        {uid, "UserGyroInfo_777"},
+        {uid, "CurrentMaxScore_2x"},
+        // Listed once, or listed as a key that stays on the device.
+        {uid, "UserSignInInfo"},
+        {uid, "UserShopInfo"}};
     std::string uploads;
     for (const auto& [owner, key] : foreign)
         uploads += fmt::format(R"({{"uid":"{}","key":"{}","value":"1"}},)", owner, key);
@@ -280,7 +286,7 @@ TEST_F(ClientTest, TheOutboxOutlastsAQuitAndADamagedOneIsSetAside) {
     EXPECT_EQ(ServerOf(DataDir()).Get("someone", "UserInfo"), "");
     for (const auto& [owner, key] : foreign) EXPECT_EQ(ServerOf(DataDir()).Get(owner, key), "") << key;
     EXPECT_EQ(ServerOf(DataDir()).Get(uid, std::string("UserInfo\0x", 10)), "");
-    EXPECT_EQ(game->Logged("6 of the outbox's uploads"), 1);
+    EXPECT_EQ(game->Logged("8 of the outbox's uploads"), 1);
     Quit();
     EXPECT_THAT(*platform::ReadFile(path), testing::Not(testing::HasSubstr("another")));
     EXPECT_THAT(*platform::ReadFile(path), testing::Not(testing::HasSubstr("Junk")));

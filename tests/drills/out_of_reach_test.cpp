@@ -6,12 +6,16 @@
 #include <fstream>
 
 #include "data/client/outbox.h"
+#include "data/client/server_data_manager.h"
 #include "data/sync/server_data_root.h"
 #include "engine/engine.h"
+#include "framework/constants/names.h"
+#include "framework/core/wait_time_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/json_records.h"
+#include "support/faulty_proxy.h"
 #include "support/fewer_rights.h"
 #include "support/game_test.h"
 #include "support/hub_player.h"
@@ -137,6 +141,45 @@ TEST_F(OutOfReach, TheCourierTriesAProfileThatCannotBeReadOnItsTimer) {
     HubPlayer::LogIn(*game);
     ExpectToHoldThePlayer(4321);
     game->Until("the outbox to be sent", [] { return Outbox::Get().IsEmpty(); });
+}
+
+// The same while the newest value of a key waits to go once more over a copy that the network may still
+// deliver late: a restore of a backup, which lets every store go, has found the folder unsearchable.
+TEST_F(OutOfReach, TheCourierTriesAProfileThatCannotBeReadOnItsTimerWhileALateCopyIsDue) {
+    player.Install(Data());
+    Start(kEmptyScene);
+    const std::string uid = ServerDataManager::UID();
+    FaultyProxy proxy;
+    proxy.Spoil("key=GyroMain&value=old", FaultyProxy::Fault::Late);
+    const auto upload = [&](const char* value) {
+        const TaskHandle sent = WaitTimeManager::StartCoroutine(
+            ServerDataManager::SaveDataToServer(uid, ServerKey::GyroMain, value));
+        game->Until("the upload", [&] { return !sent.IsRunning(); });
+    };
+    // No answer, and then a try that the server takes: the value goes once more when the late copy may land.
+    upload("old");
+    game->Wait(6);
+    ASSERT_EQ(ServerOf(Data()).Get(uid, ServerKey::GyroMain), "old");
+    const fs::path user_data = Data() / "GameData/UserData";
+    {
+        const WithoutOverride without_override;
+        if (!WithoutOverride::Works(folder / "probe")) GTEST_SKIP() << WithoutOverride::kSkip;
+        fs::permissions(user_data, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_THROW(UserDataRoot::Instance().ReloadAllData(), platform::FileError);
+        const std::string read = "Cannot tell whether " + (user_data / "UserInfo.bytes").string();
+        const int before = game->Logged(read);
+        // The value is due some 70 s after the first try; then it is tried at once, after 4 s and after 12 s.
+        game->Wait(80);
+        const int tries = game->Logged(read) - before;
+        EXPECT_GE(tries, 1);
+        EXPECT_LE(tries, 3);
+        fs::permissions(user_data, fs::perms::owner_all);
+    }
+    proxy.Release();
+    game->Until(
+        "the outbox to be sent", [] { return Outbox::Get().IsEmpty(); }, 120);
+    EXPECT_EQ(ServerOf(Data()).Get(uid, ServerKey::GyroMain), "old");
+    game->TakeFaults();
 }
 
 // The whole data folder is deleted while the game runs. It is made again and locked, and everything the game

@@ -4,6 +4,7 @@
 #include "data/client/server_data_manager.h"
 #include "data/sync/server_data_root.h"
 #include "data/sync/user_temp_data.h"
+#include "framework/constants/names.h"
 #include "framework/core/event_center.h"
 #include "framework/core/wait_time_manager.h"
 #include "framework/shell/audio_manager.h"
@@ -27,8 +28,8 @@ int& GyroIdOn(Stand stand) {
 void SaveSlectSingleInfo(Stand stand, int gyro_id) {
     GyroIdOn(stand) = gyro_id;
     const auto gyro = OwnedGyro(gyro_id);
-    WaitTimeManager::StartCoroutine(
-        ServerDataManager::SaveDataToServer(NameOf(stand), gyro ? platform::ToJson(*gyro) : ""));
+    WaitTimeManager::StartCoroutine(ServerDataManager::SaveDataToServer(
+        ServerKey::Stands.at(static_cast<std::size_t>(stand) - 1), gyro ? platform::ToJson(*gyro) : ""));
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "data/client/kept_keys.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <optional>
 
-#include "data/client/protocol.h"
 #include "data/records/progress.h"
 #include "framework/constants/names.h"
 #include "platform/records/json_records.h"
@@ -15,16 +13,28 @@ namespace {
 
 using platform::Json;
 
-constexpr std::string_view kGyroPrefix = "UserGyroInfo_", kBestPrefix = "CurrentMaxScore_";
+using ServerKey::PlayerKey;
+using ServerKey::Suffix;
 
 bool IsDigits(std::string_view text, std::size_t most) {
     return !text.empty() && text.size() <= most &&
            std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool IsBestKey(std::string_view key) {
-    return key.starts_with(kBestPrefix) && IsDigits(key.substr(kBestPrefix.size()), 6) &&
-           key.size() == kBestPrefix.size() + 6;
+// Whether the key is the listed one, with what its suffix asks for: a gyro's id of at most 9 digits, or a
+// month of 6.
+bool Names(const PlayerKey& listed, std::string_view key) {
+    const std::string_view name = listed.name;
+    if (listed.suffix == Suffix::None) return key == name;
+    if (!key.starts_with(name) || key.size() < name.size() + 2 || key[name.size()] != '_') return false;
+    const std::string_view suffix = key.substr(name.size() + 1);
+    return listed.suffix == Suffix::GyroId ? IsDigits(suffix, 9) : suffix.size() == 6 && IsDigits(suffix, 6);
+}
+
+const PlayerKey* Listed(std::string_view key) {
+    const auto found =
+        std::ranges::find_if(ServerKey::kPlayerKeys, [&](const auto& listed) { return Names(listed, key); });
+    return found == std::ranges::end(ServerKey::kPlayerKeys) ? nullptr : &*found;
 }
 
 std::optional<int> NumberOf(const Json& value) {
@@ -70,23 +80,21 @@ std::string MergeRecords(const std::string& kept, const Json& server_copy) {
 }  // namespace
 
 int GyroIdOfKey(std::string_view key) {
-    if (!key.starts_with(kGyroPrefix) || !IsDigits(key.substr(kGyroPrefix.size()), 9)) return -1;
+    const PlayerKey* listed = Listed(key);
+    if (!listed || listed->suffix != Suffix::GyroId) return -1;
     int id = 0;
-    std::from_chars(key.data() + kGyroPrefix.size(), key.data() + key.size(), id);
+    std::from_chars(key.data() + std::string_view(listed->name).size() + 1, key.data() + key.size(), id);
     return id;
 }
 
 bool IsKeptKey(std::string_view key) {
-    static constexpr std::array<std::string_view, 14> kKeys = {
-        Protocol::kMarkerKey,  ServerKey::UserInfo,  "UserGyroInfo",        "UserGyroDesignInfo",
-        "UserGyroSkinInfo",    "UserGlueInfo",       "UserTreasureBoxInfo", ServerKey::UserBattleRecordInfo,
-        "UserDefineInfo",      "UserShopInfo",       "UserSignInInfo",      ServerKey::GyroMain,
-        ServerKey::GyroVice_1, ServerKey::GyroVice_2};
-    return std::ranges::find(kKeys, key) != kKeys.end() || GyroIdOfKey(key) >= 0 || IsBestKey(key);
+    const PlayerKey* listed = Listed(key);
+    return listed && listed->is_uploaded;
 }
 
 bool IsSharedKey(std::string_view key) {
-    return key == ServerKey::UserBattleRecordInfo || IsBestKey(key);
+    const PlayerKey* listed = Listed(key);
+    return listed && listed->is_shared;
 }
 
 std::string MergeShared(std::string_view key, const std::string& kept, const Json& server_copy) {

@@ -7,8 +7,9 @@
 
 namespace spinwright {
 
-// The keys that the game writes for its own player, which alone the outbox keeps. A gyro's key is one of
-// them whatever its id; the outbox checks the id against the gyros that it knows of.
+// Whether the game uploads the key for its own player (ServerKey::kPlayerKeys), which alone the outbox
+// keeps. A gyro's key is one of them whatever its id; the outbox checks the id against the gyros that it
+// knows of.
 bool IsKeptKey(std::string_view key);
 // The id in a gyro's key, or -1 for any other key.
 int GyroIdOfKey(std::string_view key);

@@ -11,6 +11,7 @@
 #include "engine/core/game_time.h"
 #include "engine/core/per_run.h"
 #include "framework/constants/assets_path.h"
+#include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -70,7 +71,9 @@ std::string Outbox::FilePath() {
 }
 
 void Outbox::Keep(Upload upload, WebRequest exchange) {
-    if (!IsKeptKey(upload.key)) return;
+    // Every key that the game uploads for its player is listed as kept, so this is a key that the list lacks.
+    if (!IsKeptKey(upload.key))
+        return Log::Fault("{} is uploaded, but not listed as a key that the game uploads", upload.key);
     const auto [kept, is_new] = by_key_.try_emplace({upload.uid, upload.key});
     Entry& entry = kept->second;
     // Another try of the same upload leaves the file as it is.
@@ -139,7 +142,9 @@ std::vector<Outbox::Upload> Outbox::Unsent(const std::string& uid) const {
 }
 
 bool Outbox::IsEntryDue(const Entry& entry, double now) const {
-    return entry.state == State::Unsent && (entry.again_at > 0 ? entry.again_at <= now : IsDue(now));
+    // The timer holds for a value that waits to go over a late copy too, since a try that could not even
+    // begin, for a profile that cannot be read, moves it.
+    return entry.state == State::Unsent && entry.again_at <= now && IsDue(now);
 }
 
 std::vector<Outbox::Upload> Outbox::Due(const std::string& uid, double now) const {
@@ -236,7 +241,7 @@ void Outbox::DropForeign() {
     // server, or one that a kept list of gyros or the player's own names.
     const std::string& uid = platform::Device::Current().Id();
     std::set<int> gyros;
-    if (const std::string* list = Kept(uid, "UserGyroInfo")) {
+    if (const std::string* list = Kept(uid, ServerKey::UserGyroInfo)) {
         const Json ids = AsDownloaded(*list);
         for (const Json& id : ids["ItemIdList"].Items()) gyros.insert(id.AsInt().value_or(-1));
     }

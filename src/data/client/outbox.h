@@ -48,7 +48,8 @@ public:
     bool JudgeEnded();
     // The player's uploads that await another try, but for those that only wait to overwrite a late copy.
     std::vector<Upload> Unsent(const std::string& uid) const;
-    // Those of them that the courier sends now, by the timer of the tries or by their own wait.
+    // Those of them that the courier sends now, by the timer of the tries, and those that wait to go over a
+    // late copy once their own wait is over too.
     std::vector<Upload> Due(const std::string& uid, double now) const;
     // Whether any upload, of whoever, is due now.
     bool AnyDue(double now) const;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/constants/names.h"
 #include "platform/digest.h"
 
 // What the game and its server agree on.
@@ -15,7 +16,7 @@ inline constexpr int kRejected = 2;
 inline constexpr const char* kHeldAnswer = "The database is held by another program";
 inline constexpr const char* kFullAnswer = "The server's disk is full";
 // The key whose value marks a player as registered.
-inline constexpr const char* kMarkerKey = "Data";
+inline constexpr const char* kMarkerKey = ServerKey::Data;
 
 // The signature of a request, given its signed values joined in their order.
 inline std::string Sign(const std::string& prefix, const std::string& values, const std::string& suffix) {

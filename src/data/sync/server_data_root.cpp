@@ -39,7 +39,8 @@ void UserInfoServer::UpdateData(const platform::Json& value) {
     LocalProfile().SetDeviceID(std::move(uid));
 }
 
-UserDefineInfoServer::UserDefineInfoServer() : RecordServer("UserDefineInfo", Stores().GetUserDefineData()) {}
+UserDefineInfoServer::UserDefineInfoServer()
+    : RecordServer(ServerKey::UserDefineInfo, Stores().GetUserDefineData()) {}
 
 void UserDefineInfoServer::UpdateData(const platform::Json& value) {
     const auto received = ReadReceived<UserDefineInfo>(value);
@@ -57,19 +58,20 @@ UserGyroInfoServer& ServerDataRoot::GetUserGyroData() {
 }
 
 UserDesignInfoServer& ServerDataRoot::GetUserDesignInfoServer() {
-    return OnClient(_mUserDesignInfoServer, "UserGyroDesignInfo", Stores().GetUserGyroDesignData());
+    return OnClient(_mUserDesignInfoServer, ServerKey::UserGyroDesignInfo, Stores().GetUserGyroDesignData());
 }
 
 UserSkinInfoServer& ServerDataRoot::GetUserSkinInfoServer() {
-    return OnClient(_mUserSkinInfoServer, "UserGyroSkinInfo", Stores().GetUserGyroSkinData());
+    return OnClient(_mUserSkinInfoServer, ServerKey::UserGyroSkinInfo, Stores().GetUserGyroSkinData());
 }
 
 UserGlueInfoServer& ServerDataRoot::GetUserGlueInfoServer() {
-    return OnClient(_mUserGlueInfoServer, "UserGlueInfo", Stores().GetUserGlueData());
+    return OnClient(_mUserGlueInfoServer, ServerKey::UserGlueInfo, Stores().GetUserGlueData());
 }
 
 UserTreasureBoxInfoServer& ServerDataRoot::GetTreasureBoxInfoServer() {
-    return OnClient(_mUserTreasureBoxInfoServer, "UserTreasureBoxInfo", Stores().GetUserTreasureBoxData());
+    return OnClient(_mUserTreasureBoxInfoServer, ServerKey::UserTreasureBoxInfo,
+                    Stores().GetUserTreasureBoxData());
 }
 
 UserBattleRecordServer& ServerDataRoot::GetUserBattleData() {
@@ -81,7 +83,7 @@ UserDefineInfoServer& ServerDataRoot::GetUserDefineInfoServer() {
 }
 
 UserShopInfoServer& ServerDataRoot::GetUserShopInfoServer() {
-    return OnClient(_mUserShopInfoServer, "UserShopInfo", Stores().GetUserShopData());
+    return OnClient(_mUserShopInfoServer, ServerKey::UserShopInfo, Stores().GetUserShopData());
 }
 
 std::array<ServerInfoBase*, 7> ServerDataRoot::DeletableKeys() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/sync/server_info.h"
+#include "framework/constants/names.h"
 
 namespace spinwright {
 
@@ -18,7 +19,7 @@ struct ListInfos : platform::Record {
 // replaces the local list only once every gyro has been answered for.
 class UserGyroInfoServer : public ServerInfoBase {
 public:
-    UserGyroInfoServer() : ServerInfoBase("UserGyroInfo") {}
+    UserGyroInfoServer() : ServerInfoBase(ServerKey::UserGyroInfo) {}
 
     void SaveData() override;
     void ClearData() override;
@@ -33,7 +34,7 @@ private:
     struct Download;
 
     void UpdateData(const platform::Json& value) override;
-    std::string KeyOf(int id) const { return keyName + "_" + std::to_string(id); }
+    static std::string KeyOf(int id) { return ServerKey::GyroOf(id); }
     Task SaveArrayInfo(bool is_clear);
     Task LoadArrayInfo(std::shared_ptr<Download> download);
     static void UpdateSingleInfo(Download& download, int id, const platform::Json& value);

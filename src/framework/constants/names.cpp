@@ -4,8 +4,16 @@
 
 namespace spinwright {
 
+std::string ServerKey::GyroOf(int id) {
+    return std::string(UserGyroInfo) + "_" + std::to_string(id);
+}
+
+std::string ServerKey::MaxScoreOf(std::string_view month) {
+    return std::string(MaxScore) + "_" + std::string(month);
+}
+
 std::string ServerKey::CurrentMaxScore() {
-    return "CurrentMaxScore" + platform::Clock::LocalNow().Format("_yyyyMM");
+    return MaxScoreOf(platform::Clock::LocalNow().Format("yyyyMM"));
 }
 
 }  // namespace spinwright

@@ -1,6 +1,7 @@
 #include "hub/season/season_award_view.h"
 
 #include "data/sync/server_data_root.h"
+#include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
 #include "framework/dialogs/dialog_control.h"
 #include "framework/shell/game_data.h"
@@ -46,8 +47,8 @@ void SeasonAwardView::OnEnable() {
     ClearInfo();
     ServerDataRoot::Instance().GetUserDefineInfoServer().LoadData();
     mTempInfo = std::make_shared<UserTempInfo>(LocalProfile().UID());
-    fetch_ = WaitTimeManager::StartCoroutine(
-        mTempInfo->RequireSelfAgoRankData(LastSeason, CurrentMaxScoreKey, [this] { UpdateUserInfo(); }));
+    fetch_ = WaitTimeManager::StartCoroutine(mTempInfo->RequireSelfAgoRankData(
+        LastSeason, ServerKey::MaxScoreOf(LastSeason), [this] { UpdateUserInfo(); }));
     UIManager::Instance().Close(ResPath::COMMON_UI_RES, UIViewName::UI_BOTTOMBAR_VIEW);
 }
 

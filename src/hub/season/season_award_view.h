@@ -27,7 +27,6 @@ protected:
 class SeasonAwardView : public TaskAwardView {
 public:
     static constexpr const char* LastSeason = "202103";
-    static constexpr const char* CurrentMaxScoreKey = "CurrentMaxScore_202103";
 
     Ref<ui::Image> HeadIcon, GradeIcon;
     Ref<ui::Text> NameText, RankText, MaxRankText, LadderText, ResText;

@@ -61,5 +61,39 @@ TEST_F(KeptLogin, ThePlayersNewestBattleOutlastsFiftyOlderOnesOfOpponents) {
     game->TakeFaults();
 }
 
+// The server lacks one of a known player's keys, so the login uploads the player's copy, and that upload
+// fails with a 5xx or gets no answer at all. The player gets in all the same and is told that progress waits
+// on this device, and the key reaches the server once it answers again.
+TEST_F(KeptLogin, ALoginsOwnUploadThatFailsLetsThePlayerInAndSaysSo) {
+    player.claims.S2_Skin_1 = true;
+    for (const Fault fault : {Fault::Fail, Fault::Hang}) {
+        SCOPED_TRACE(fault == Fault::Fail ? "a 5xx" : "no answer");
+        player.Install(options.game.device.data_dir);
+        Server().Set(SavedPlayer::kUid, "UserDefineInfo", "");
+        Start();
+        {
+            FaultyProxy proxy;
+            proxy.Spoil("key=UserDefineInfo&value", fault);
+            game->reply_wait = std::chrono::milliseconds(2);
+            game->Until("StartView");
+            game->Tap("StartBtn");
+            game->Until(ServerDataManager::kKeptOnDevice, 600);
+            game->Wait(0.2f);
+            Picture("StartView_login_kept_on_device");
+            HubPlayer::AwaitScene(*game, MainScene);
+            EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+            EXPECT_EQ(Server().Get(SavedPlayer::kUid, "UserDefineInfo"), "");
+
+            game->reply_wait = std::chrono::seconds(20);
+            proxy.Heal();
+            game->Until(
+                "the kept upload to go", [] { return Outbox::Get().IsEmpty(); }, 90);
+        }
+        EXPECT_TRUE(OnServer<UserDefineInfo>("UserDefineInfo")->S2_Skin_1);
+        game->TakeFaults();
+        Quit();
+    }
+}
+
 }  // namespace
 }  // namespace spinwright

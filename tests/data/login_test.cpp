@@ -40,7 +40,8 @@ protected:
 
 // The login sends what the server has not taken before its merge reads the server's copy. While the server
 // cannot take it, the login goes on: the kept values win over the server's copy, the battle records merged
-// with the line that an opponent added meanwhile, and they stay kept until the server takes them.
+// with the line that an opponent added meanwhile, and they stay kept until the server takes them. Each login
+// says so.
 TEST_F(LoginTest, AServerThatCannotTakeTheOutboxLetsTheLoginGoOn) {
     SavedPlayer player;
     player.battles.Add(std::make_shared<UserBattleRecordInfo>());
@@ -70,7 +71,7 @@ TEST_F(LoginTest, AServerThatCannotTakeTheOutboxLetsTheLoginGoOn) {
             EXPECT_THAT(RecordNames(ToJson(*Stores().GetUserBattleData().GetInfos())),
                         testing::ElementsAre("first", "mine", "theirs"));
         }
-        EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1) << "told once";
+        EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 2) << "told at each login";
         EXPECT_THAT(RecordNames(OnServer("UserBattleRecordInfo")), testing::ElementsAre("first", "theirs"));
         EXPECT_EQ(platform::FromJson<UserInfo>(OnServer("UserInfo"))->CurGold(), 0);
     }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <unordered_set>
 
+#include "data/client/time_tool.h"
 #include "data/records/progress.h"
 #include "framework/constants/names.h"
 #include "platform/records/json_records.h"
@@ -11,6 +13,7 @@
 namespace spinwright {
 namespace {
 
+using platform::DateTime;
 using platform::Json;
 
 using ServerKey::PlayerKey;
@@ -49,31 +52,64 @@ std::shared_ptr<UserBattleRecordAllInfos> RecordsOf(const Json& value) {
     return nullptr;
 }
 
-// The server's list with the kept lines that it lacks, each put after the kept line before it: the lines
-// that both hold come first in both, and what either added since follows them.
+// How far ahead of this device's clock a line's time may be and still be read as this year's: the settlement
+// stamps the server's time, in the time zone of the device that fought.
+constexpr std::int64_t kClockSlackSeconds = 24 * 60 * 60;
+// Every date of the calendar, 29 February too, comes round within this many years.
+constexpr int kYearsForEveryDate = 8;
+
+// When a battle record's line was fought. Its time has no year: it is the latest such date that is not
+// after now, give or take the slack. Nothing for a time that names no date.
+std::optional<DateTime> WhenFought(const std::string& time, const DateTime& now) {
+    const DateTime latest = now.AddSeconds(kClockSlackSeconds);
+    for (int year = latest.year; year > latest.year - kYearsForEveryDate; --year) {
+        const std::optional<DateTime> fought = DateTime::Parse(std::to_string(year) + "/" + time);
+        if (fought && *fought <= latest) return fought;
+    }
+    return std::nullopt;
+}
+
+// The kept lines and the server's, each once, in the order of their times, and of those only the newest
+// MaxCount. Lines of one time keep their order, in which a kept line that the server lacks follows the kept
+// line before it; a line whose time cannot be read counts as older than any other.
 std::string MergeRecords(const std::string& kept, const Json& server_copy) {
     const auto ours = RecordsOf(AsDownloaded(kept));
     const auto theirs = RecordsOf(server_copy);
     if (!theirs) return kept;
     if (!ours) return platform::ToJson(*theirs);
-    const auto text_of = [](const auto& line) { return line ? platform::ToJson(*line) : std::string(); };
-    std::vector<std::string> texts;
-    for (const auto& line : theirs->InfosList) texts.push_back(text_of(line));
-    auto& merged = theirs->InfosList;
+    struct Line {
+        std::string text;
+        std::optional<DateTime> fought;
+        std::shared_ptr<UserBattleRecordInfo> record;
+    };
+    const DateTime now = TimeTool::GetLocalTime();
+    const auto line_of = [&now](const std::shared_ptr<UserBattleRecordInfo>& record) {
+        return Line{platform::ToJson(*record), WhenFought(record->Time, now), record};
+    };
+    std::vector<Line> lines;
+    // Another player may have written a long list.
+    std::unordered_set<std::string> server_texts;
+    for (const auto& record : theirs->InfosList) {
+        if (!record) continue;
+        Line line = line_of(record);
+        if (server_texts.insert(line.text).second) lines.push_back(std::move(line));
+    }
     std::size_t at = 0;
-    for (const auto& line : ours->InfosList) {
-        const std::string text = text_of(line);
-        const auto found = std::find(texts.begin() + static_cast<std::ptrdiff_t>(at), texts.end(), text);
-        if (found != texts.end()) {
-            at = static_cast<std::size_t>(found - texts.begin()) + 1;
+    for (const auto& record : ours->InfosList) {
+        if (!record) continue;
+        Line line = line_of(record);
+        if (const auto found = std::ranges::find(lines, line.text, &Line::text); found != lines.end()) {
+            at = std::max(at, static_cast<std::size_t>(found - lines.begin()) + 1);
             continue;
         }
-        texts.insert(texts.begin() + static_cast<std::ptrdiff_t>(at), text);
-        merged.insert(merged.begin() + static_cast<std::ptrdiff_t>(at), line);
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
         ++at;
     }
+    std::ranges::stable_sort(lines, {}, &Line::fought);
     const std::size_t most = UserBattleRecordAllInfos::MaxCount;
-    if (merged.size() > most) merged.erase(merged.begin(), merged.end() - static_cast<std::ptrdiff_t>(most));
+    if (lines.size() > most) lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(most));
+    theirs->InfosList.clear();
+    for (Line& line : lines) theirs->InfosList.push_back(std::move(line.record));
     return platform::ToJson(*theirs);
 }
 

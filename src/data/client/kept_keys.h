@@ -18,7 +18,8 @@ int GyroIdOfKey(std::string_view key);
 // records and raises the monthly best.
 bool IsSharedKey(std::string_view key);
 // The kept value of a shared key laid over the server's copy, so that it takes away nothing that another
-// player added: each battle record once, the newest kept, and the larger best score.
+// player added: each battle record once, the newest 50 by the times that they carry, and the larger best
+// score.
 std::string MergeShared(std::string_view key, const std::string& kept, const platform::Json& server_copy);
 
 // A kept value as a download would give it back: read as JSON where it reads so, null for a blank.

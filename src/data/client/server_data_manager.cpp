@@ -90,10 +90,6 @@ Task ServerDataManager::MergeAfterOutbox() {
         co_await NextFrame{};
         outbox.JudgeEnded();
     }
-    if (!outbox.Unsent(uid).empty() && !std::exchange(has_told_of_kept_, true)) {
-        Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
-        DialogControl::Instance().CreateToast(kKeptOnDevice);
-    }
     StartTask(GetDataFromServer(Protocol::kMarkerKey,
                                 [this](const platform::Json& marker) { UpdateData(marker); }));
 }
@@ -147,11 +143,13 @@ void ServerDataManager::OnFrame() {
     if (!isSync) return;
     syncTimer += GameTime::Delta();
     if (syncTimer <= syncTime || (is_held_ && transfer_token_.use_count() > 1)) return;
+    const bool is_login = is_held_ && !is_deleting_;
     isSync = is_held_ = is_deleting_ = false;
     syncTimer = 0;
     on_held_failure_ = {};
     HideLoadingView();
     EventCenter::Broadcast(EventCode::WEB_LOADING_DATA_COMPLETE, true);
+    if (is_login) TellOfKept();
 }
 
 void ServerDataManager::ErrorResponse(const std::string& text) {
@@ -160,9 +158,20 @@ void ServerDataManager::ErrorResponse(const std::string& text) {
     // Left running, this could start an upload whose window would pass for the end of the failed merge.
     if (is_held_) ServerDataRoot::Instance().GetUserDefineInfoServer().CloseConnect();
     HideLoadingView();
+    const bool is_login = is_held_ && !is_deleting_;
     isSync = is_held_ = is_deleting_ = false;
     DialogControl::Instance().CreateToast("<color=red>" + text + "</color>", kRed);
     if (const Action on_failure = std::exchange(on_held_failure_, {})) on_failure();
+    if (is_login) TellOfKept();
+}
+
+void ServerDataManager::TellOfKept() {
+    Outbox& outbox = Outbox::Get();
+    outbox.JudgeEnded();
+    if (outbox.Unsent(LocalProfile().KnownUID()).empty()) return;
+    Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
+    // Below the login's own toast, which shows at the same moment.
+    DialogControl::Instance().CreateToast(kKeptOnDevice, kClear, UToastPosition::Center);
 }
 
 void ServerDataManager::CloseAllConnect() {

@@ -103,14 +103,15 @@ private:
     static Task ReConnectNetwork(Action callback);
     void OnFrame() override;
     void UpdateData(const platform::Json& marker);
+    // Tells the player, at the end of each login, whether progress waits on this device for the server:
+    // what the login could not send, its own uploads too.
+    void TellOfKept();
 
     static constexpr float syncTime = 2;
     float syncTimer = 0;
     bool isSync = false;
     // Whether a merge or a deletion is under way, and which.
     bool is_held_ = false, is_deleting_ = false;
-    // Whether the player has been told that progress waits on this device for the server.
-    bool has_told_of_kept_ = false;
     // What the server said of its storage at its latest failure since the login began.
     std::string storage_trouble_;
     Action on_held_failure_;

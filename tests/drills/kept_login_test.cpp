@@ -1,0 +1,99 @@
+// What the server could not take yet loses nothing once it is merged with the server's copy, and the login
+// says that it waits on this device.
+
+#include "data/client/outbox.h"
+#include "data/client/server_data_manager.h"
+#include "platform/clock.h"
+#include "support/battle_scene_test.h"
+#include "support/faulty_proxy.h"
+#include "support/hub_player.h"
+
+namespace spinwright {
+namespace {
+
+using namespace SceneNameDefine;
+using Fault = FaultyProxy::Fault;
+
+class KeptLogin : public BattleSceneTest {};
+
+// Just after New Year the player fights a battle whose line the server cannot take, and meanwhile 50
+// opponents' battles, all fought before midnight, fill the server's copy. Once the server is back, the
+// player's own line is the newest of the 50 that the records screen shows.
+TEST_F(KeptLogin, ThePlayersNewestBattleOutlastsFiftyOlderOnesOfOpponents) {
+    options.start_time = platform::Clock::ToUnix({2028, 1, 1, 0, 0, 5});
+    Enter();
+    FaultyProxy proxy;
+    const std::string own_records =
+        fmt::format("type=set&uid={}&key=UserBattleRecordInfo&", SavedPlayer::kUid);
+    proxy.Spoil(own_records, Fault::Fail);
+    BattlePlayer::Play(*game);
+    game->Until("the settlement's upload", [&] { return proxy.Count(own_records) > 0; });
+    UserBattleRecordAllInfos theirs;
+    for (int i = 0; i < 50; ++i) {
+        auto line = std::make_shared<UserBattleRecordInfo>();
+        line->Time = fmt::format("12/31 23:{:02}:00", i + 10);
+        line->E_Name = fmt::format("对手{}", i + 1);
+        line->Winner = 2;
+        line->Score = 1000;
+        line->AddScore = 12;
+        theirs.InfosList.push_back(std::move(line));
+    }
+    Server().Set(SavedPlayer::kUid, ServerKey::UserBattleRecordInfo, platform::ToJson(theirs));
+    proxy.Heal();
+    game->Until(
+        "the kept line to go", [] { return Outbox::Get().IsEmpty(); }, 70);
+
+    game->Tap("AccountingView/ReturnBtn");
+    game->Until("ReadyPlayView");
+    HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+    HubPlayer::Visit(*game, "BattleTog", BattleScene);
+    game->Tap("RecordBtn");
+    Look("BattleRecordView");
+    std::vector<std::string> rows = game->Texts();
+    std::erase_if(rows, [](const std::string& row) { return row.find("对手:【") == std::string::npos; });
+    ASSERT_FALSE(rows.empty());
+    EXPECT_THAT(rows.front(), testing::StartsWith("01/01 00:"));
+    const auto on_server = OnServer<UserBattleRecordAllInfos>(ServerKey::UserBattleRecordInfo);
+    ASSERT_EQ(on_server->InfosList.size(), UserBattleRecordAllInfos::MaxCount);
+    EXPECT_THAT(on_server->InfosList.back()->Time, testing::StartsWith("01/01 00:"));
+    EXPECT_EQ(platform::ToJson(*UserDataRoot::Instance().GetUserBattleData().GetInfos()),
+              platform::ToJson(*on_server));
+    game->TakeFaults();
+}
+
+// The server lacks one of a known player's keys, so the login uploads the player's copy, and that upload
+// fails with a 5xx or gets no answer at all. The player gets in all the same and is told that progress waits
+// on this device, and the key reaches the server once it answers again.
+TEST_F(KeptLogin, ALoginsOwnUploadThatFailsLetsThePlayerInAndSaysSo) {
+    player.claims.S2_Skin_1 = true;
+    for (const Fault fault : {Fault::Fail, Fault::Hang}) {
+        SCOPED_TRACE(fault == Fault::Fail ? "a 5xx" : "no answer");
+        player.Install(options.game.device.data_dir);
+        Server().Set(SavedPlayer::kUid, "UserDefineInfo", "");
+        Start();
+        {
+            FaultyProxy proxy;
+            proxy.Spoil("key=UserDefineInfo&value", fault);
+            game->reply_wait = std::chrono::milliseconds(2);
+            game->Until("StartView");
+            game->Tap("StartBtn");
+            game->Until(ServerDataManager::kKeptOnDevice, 600);
+            game->Wait(0.2f);
+            Picture("StartView_login_kept_on_device");
+            HubPlayer::AwaitScene(*game, MainScene);
+            EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+            EXPECT_EQ(Server().Get(SavedPlayer::kUid, "UserDefineInfo"), "");
+
+            game->reply_wait = std::chrono::seconds(20);
+            proxy.Heal();
+            game->Until(
+                "the kept upload to go", [] { return Outbox::Get().IsEmpty(); }, 90);
+        }
+        EXPECT_TRUE(OnServer<UserDefineInfo>("UserDefineInfo")->S2_Skin_1);
+        game->TakeFaults();
+        Quit();
+    }
+}
+
+}  // namespace
+}  // namespace spinwright

@@ -9,7 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 raises these falsely inside std::string once it is inlined; the sanitizers cover the real cases.
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+    add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overread)
 endif()
 if(SPINWRIGHT_CHECK)
     add_compile_options(-Werror)

@@ -1,7 +1,9 @@
 // A cord thinner than a pixel would break into dashes at one sample a pixel, and a thicker one would be
 // stair-stepped. So it is drawn wider than it is, and cord.frag keeps of each pixel the share that the real
-// cord covers. Its texture coordinate x is its radius, along the normals from its middle line.
+// cord covers. Each vertex's offset is its place from the cord's middle line.
 #include "standard.glsl"
+
+layout(location = 4) in vec3 a_offset;
 
 uniform vec3 u_view_up;
 // The viewport's corner and size, in pixels.
@@ -11,7 +13,7 @@ out vec3 v_middle;
 out float v_radius;
 
 void main() {
-    vec3 offset = a_normal * a_uv.x;
+    vec3 offset = a_offset;
     vec3 middle = a_position - offset;
     vec4 world_middle = u_model * vec4(middle, 1.0);
     vec4 clip = u_view_projection * world_middle;

@@ -16,7 +16,7 @@ bool AnswerTurns::MayAnswer(MHD_Connection* connection, std::uint32_t address) {
     return false;
 }
 
-void AnswerTurns::NextTurn() {
+bool AnswerTurns::NextTurn() {
     answered_.clear();
     // A connection resumed for the turn just run but closed in it is never asked about.
     granted_.clear();
@@ -30,6 +30,7 @@ void AnswerTurns::NextTurn() {
         }
         next = queue.empty() ? waiting_.erase(next) : std::next(next);
     }
+    return !granted_.empty();
 }
 
 void AnswerTurns::ResumeAll() {

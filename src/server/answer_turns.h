@@ -20,8 +20,9 @@ public:
 
     // False when the request has to wait: it is then suspended, and asked about again once resumed.
     bool MayAnswer(MHD_Connection* connection, std::uint32_t address);
-    // Resumes the next few that wait of each address, for the coming turn.
-    void NextTurn();
+    // Resumes the next few that wait of each address, for the coming turn, and tells whether there were
+    // any: the library is then to be run again at once, since nothing on its sockets would wake it.
+    bool NextTurn();
     // Resumes all that wait, which are then answered at once, as when the server stops.
     void ResumeAll();
 

@@ -185,13 +185,15 @@ void GameServer::Serve() {
     pollfd waits[] = {{MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN, 0},
                       {stop_, POLLIN, 0}};
     Clock::time_point next_sweep = Clock::now() + kSweepPeriod;
+    bool has_resumed = false;
     while (!(waits[1].revents & POLLIN)) {
         auto wait = std::chrono::ceil<milliseconds>(next_sweep - Clock::now()).count();
         if (MHD_UNSIGNED_LONG_LONG due = 0; MHD_get_timeout(daemon_, &due) == MHD_YES)
             wait = std::min<decltype(wait)>(wait, static_cast<decltype(wait)>(due));
+        if (has_resumed) wait = 0;
         poll(waits, 2, static_cast<int>(std::max<decltype(wait)>(wait, 0)));
         MHD_run(daemon_);
-        turns_.NextTurn();
+        has_resumed = turns_.NextTurn();
         if (Clock::now() >= next_sweep) {
             watch_.Sweep();
             next_sweep = Clock::now() + kSweepPeriod;

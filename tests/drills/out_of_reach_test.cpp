@@ -117,6 +117,34 @@ TEST_F(OutOfReach, AnOutboxThatCannotBeReadIsSetAsideAndNeverWrittenOver) {
     }
 }
 
+// An outbox that can be neither read nor set aside, in a folder that the game may not change, is set aside
+// once it may be, before the first upload is written in its place.
+TEST_F(OutOfReach, AnOutboxThatCouldNotBeSetAsideIsSetAsideBeforeItIsWritten) {
+    const std::string kept = OutboxOfGold(777);
+    player.Install(Data());
+    platform::SaveFile(OutboxFile(), kept);
+    fs::resize_file(OutboxFile(), (256 << 20) + 1);
+    const fs::path game_data = OutboxFile().parent_path();
+    {
+        const WithoutOverride without_override;
+        if (!WithoutOverride::Works(folder / "probe")) GTEST_SKIP() << WithoutOverride::kSkip;
+        fs::permissions(game_data, fs::perms::owner_read | fs::perms::owner_exec);
+        Start();
+        game->Until("StartView");
+        EXPECT_FALSE(Outbox::Get().IsOnDisk());
+        fs::permissions(game_data, fs::perms::owner_all);
+    }
+    HubPlayer::LogIn(*game);
+    EXPECT_TRUE(Outbox::Get().IsOnDisk());
+    Quit();
+    const fs::path aside = fs::path(OutboxFile()) += ".unreadable";
+    ASSERT_TRUE(fs::is_regular_file(aside)) << "the file that could not be read is written over";
+    std::string bytes(kept.size(), '\0');
+    std::ifstream(aside, std::ios::binary).read(bytes.data(), kept.size());
+    EXPECT_EQ(bytes, kept) << "what the file held is kept";
+    EXPECT_TRUE(platform::Json::Parse(platform::ReadFile(OutboxFile()).value())["uploads"].IsArray());
+}
+
 // With an upload in the outbox and a folder of the player's files that cannot be searched, the title screen
 // tries to read the profile for the courier on its growing timer, not on every frame.
 TEST_F(OutOfReach, TheCourierTriesAProfileThatCannotBeReadOnItsTimer) {

@@ -92,6 +92,54 @@ TEST_F(FineDetailTest, ACordThinnerThanAPixelStaysWholeAndFaint) {
     EXPECT_LT(*std::ranges::max_element(pass), 0.6f) << "a thin cord is drawn as heavy as a thick one";
 }
 
+// A joint of the paving three tenths of a pixel wide, slanted: every column along it is darkened by it, and
+// none as far as a whole pixel of joint would. The stone's grain runs only across the columns.
+TEST_F(FineDetailTest, AJointThinnerThanAPixelStaysWholeAndFaint) {
+    const Vec2 from{-3, -0.4f}, to{3, 0.5f};
+    const float pixels_a_unit = static_cast<float>(PixelOf({1, 0, 0}).x - PixelOf({0, 0, 0}).x);
+    // The paving's shader darkens 0.035 of its coordinate on each side of a stone's edge.
+    const float per_unit = 2 * 0.035f / (0.3f / pixels_a_unit);
+    const Vec2 across = glm::normalize(Vec2(from.y - to.y, to.x - from.x));
+    Mesh stone;
+    for (const Vec2 corner : {Vec2(-3.5f, -1.5f), Vec2(3.5f, -1.5f), Vec2(3.5f, 1.5f), Vec2(-3.5f, 1.5f)}) {
+        stone.positions.emplace_back(corner, 0);
+        stone.normals.push_back(-kForward);
+        // Its other edges lie far off.
+        stone.colors.push_back(kWhite.WithAlpha(0.5f));
+        stone.uvs.emplace_back(glm::dot(corner - from, across) * per_unit, 100);
+    }
+    stone.AddQuad(0, 3, 2, 1);
+    art::Model paving;
+    paving.Add(stone, {art::Finish::Paving, kWhite}).Place(stage, "Paving");
+    for (const auto smoothing : {render::EdgeSmoothing::Samples, render::EdgeSmoothing::Pass}) {
+        SCOPED_TRACE(smoothing == render::EdgeSmoothing::Pass ? "pass" : "samples");
+        Draw(smoothing);
+        const auto shade = [&](glm::ivec2 at) {
+            const Color pixel = Pixel(at);
+            return pixel.r * 0.3f + pixel.g * 0.59f + pixel.b * 0.11f;
+        };
+        const glm::ivec2 start = PixelOf(Vec3(Lerp(from, to, 0.1f), 0)),
+                         end = PixelOf(Vec3(Lerp(from, to, 0.9f), 0));
+        ASSERT_GT(end.x - start.x, 200);
+        int missed = 0, black = 0;
+        for (int x = start.x; x <= end.x; ++x) {
+            const int y = start.y + (end.y - start.y) * (x - start.x) / (end.x - start.x);
+            const float stone_shade = (shade({x, y - 7}) + shade({x, y + 7})) / 2;
+            ASSERT_GT(stone_shade, 0.1f) << "the stone is not in sight at " << x;
+            float darkness = 0, darkest = 1;
+            for (int dy = -4; dy <= 4; ++dy) {
+                const float share = shade({x, y + dy}) / stone_shade;
+                darkness += std::max(0.0f, 1 - share);
+                darkest = std::min(darkest, share);
+            }
+            missed += darkness < 0.05f;
+            black += darkest < 0.3f;
+        }
+        EXPECT_EQ(missed, 0) << "columns that miss the joint, of " << end.x - start.x + 1;
+        EXPECT_EQ(black, 0) << "columns where a thin joint is drawn as dark as a wide one";
+    }
+}
+
 // The brass ring on a pedestal's top, seen nearly edge on, is a whole ellipse at one sample.
 TEST_F(FineDetailTest, APedestalsRingIsWholeSeenFromLow) {
     SceneObject& pedestal = art::Pedestal(2, 0.5f).Place(stage, "Pedestal");

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -28,6 +30,28 @@ constexpr std::size_t kMostCrowdMemory = std::size_t{512} << 20;
 #else
 constexpr std::size_t kMostCrowdMemory = std::size_t{256} << 20;
 #endif
+
+// Stops a process for as long as it lives: what is sent to it meanwhile waits in its sockets.
+class HeldStill {
+public:
+    explicit HeldStill(pid_t process) : process_(process) {
+        kill(process_, SIGSTOP);
+        // Stopped once its state says so.
+        const std::string status = fmt::format("/proc/{}/stat", process_);
+        for (int wait = 0; wait < 1000; ++wait) {
+            std::string line;
+            std::getline(std::ifstream(status), line);
+            if (line.find(") T ") != std::string::npos) break;
+            std::this_thread::sleep_for(milliseconds(1));
+        }
+    }
+    ~HeldStill() { kill(process_, SIGCONT); }
+    HeldStill(const HeldStill&) = delete;
+    HeldStill& operator=(const HeldStill&) = delete;
+
+private:
+    pid_t process_;
+};
 
 // What one client can make the real server do for all the others.
 class HostileClient : public testing::Test {
@@ -114,6 +138,35 @@ TEST_F(HostileClient, ACrowdAskingForManyValuesLeavesAnotherAddressAnswered) {
     EXPECT_THAT(AskTheTime(kOther, server.Port()), testing::StartsWith("HTTP/1.1 200"));
     EXPECT_LT(Clock::now() - asked, milliseconds(1000));
     EXPECT_LT(server.Memory() - before, kMostCrowdMemory);
+}
+
+// While the server is held still, one address readies many requests for a value that takes some building,
+// and another address one request, in the middle of them. The other's is answered with the first few.
+TEST_F(HostileClient, AnAddressWithManyRequestsReadyTakesTurnsWithAnother) {
+    constexpr int kMany = 100;
+    if (!MayOpen(kMany + 100)) GTEST_SKIP() << "Too few files may be open for the crowd";
+    std::string words;
+    while (words.size() < 60'000) words += "\"a\" b%";
+    ASSERT_EQ(Set("hoard", "K", words)["ret"].AsInt(), 0);
+    const std::string request =
+        fmt::format("GET {} HTTP/1.1\r\nHost: server\r\n\r\n", Target("hoard", "get", "K"));
+    std::vector<Connection> crowd;
+    for (int i = 0; i < kMany; ++i) crowd.emplace_back(kCrowd, server.Port());
+    const Connection other(kOther, server.Port());
+    // Until the server has taken them all.
+    std::this_thread::sleep_for(milliseconds(200));
+    {
+        const HeldStill held(server.Process());
+        for (int i = 0; i < kMany; ++i) {
+            if (i == kMany / 2) other.Send(fmt::format("{}\r\n", kTimeRequest));
+            crowd[i].Send(request);
+        }
+    }
+    EXPECT_THAT(other.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+    // Answered all at once, the other would wait behind half the crowd.
+    EXPECT_LT(std::ranges::count_if(crowd, &Connection::HasArrived), kMany / 4);
+    for (const Connection& member : crowd)
+        EXPECT_THAT(member.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(HostileClient, APlayerMayHoldOnlySoManyKeys) {

@@ -47,6 +47,11 @@ bool Connection::IsCut() const {
     return poll(&check, 1, 0) == 1 && recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
+bool Connection::HasArrived() const {
+    pollfd check{socket_, POLLIN, 0};
+    return poll(&check, 1, 0) == 1;
+}
+
 void Connection::EndSending() const {
     shutdown(socket_, SHUT_WR);
 }

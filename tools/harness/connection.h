@@ -23,6 +23,8 @@ public:
     bool Send(std::string_view bytes) const;
     // Whether the server has closed its side; for a connection that has been sent nothing to answer.
     bool IsCut() const;
+    // Whether anything has arrived that has not been read, or the server has closed its side.
+    bool HasArrived() const;
     void EndSending() const;
     // All that the server sends until it closes; nothing when it keeps silent for 30 seconds first.
     std::optional<std::string> Reply() const;

@@ -22,12 +22,11 @@ Model& Model::Add(const Mesh& shape, Paint paint, const Pose& pose) {
     Mesh& mesh = meshes_[paint.finish];
     const std::size_t first = mesh.positions.size();
     mesh.Append(shape, pose.Matrix(), paint.color);
-    // No two boards come from the same part of the tree. The coordinates of cords, inlays and paving say
-    // something else.
-    const bool cord = paint.finish == Finish::Cord,
-               tiled = !cord && paint.finish != Finish::Inlay && paint.finish != Finish::Paving;
+    // No two boards come from the same part of the tree. The coordinates of inlays and paving say something
+    // else.
+    const bool tiled = paint.finish != Finish::Inlay && paint.finish != Finish::Paving;
     const Vec2 shift = tiled ? glm::fract(Vec2(0.618f, 0.377f) * static_cast<float>(first % 1009)) : Vec2(0);
-    for (Vec2& uv : std::span(mesh.uvs).subspan(first)) uv = cord ? uv * pose.scale : uv + shift;
+    for (Vec2& uv : std::span(mesh.uvs).subspan(first)) uv += shift;
     pieces_[paint.finish].push_back({first, shift});
     return *this;
 }
@@ -41,9 +40,6 @@ Model& Model::Add(const Model& part, const Pose& pose) {
                 pieces_[finish].push_back({base + piece.first, piece.shift});
         }
         meshes_[finish].Append(mesh, matrix);
-        if (finish == Finish::Cord) {
-            for (Vec2& uv : std::span(meshes_[finish].uvs).subspan(base)) uv *= pose.scale;
-        }
     }
     for (const Glow& halo : part.halos_)
         Halo(TransformPoint(matrix, halo.center), halo.radius * pose.scale, halo.color);

@@ -282,7 +282,7 @@ Mesh Tube(const std::vector<Vec3>& path, float radius, int sides) {
 
 Mesh Cord(const std::vector<Vec3>& path, float radius) {
     Mesh mesh = Tube(path, radius, 4);
-    mesh.uvs.assign(mesh.positions.size(), Vec2(radius, 0));
+    for (const Vec3& normal : mesh.normals) mesh.offsets.push_back(normal * radius);
     return mesh;
 }
 

@@ -22,9 +22,9 @@ T EntryOr(const std::vector<T>& values, std::size_t index, T fallback) {
     return index < values.size() ? values[index] : fallback;
 }
 
-void DescribeAttribute(GLuint index, GLint floats, std::size_t offset) {
+void DescribeAttribute(GLuint index, GLint floats, std::size_t offset, GLsizei stride = sizeof(Vertex)) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
 }
 
 }  // namespace
@@ -56,6 +56,7 @@ void Mesh::Clear() {
     normals.clear();
     uvs.clear();
     colors.clear();
+    offsets.clear();
     triangles.clear();
     MarkChanged();
 }
@@ -82,12 +83,15 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
     normals.resize(first, kUp);
     uvs.resize(first, Vec2(0));
     colors.resize(first, kWhite);
-    const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(transform)));
+    const bool has_offsets = !offsets.empty() || !other.offsets.empty();
+    if (has_offsets) offsets.resize(first, Vec3(0));
+    const glm::mat3 stretch(transform), turn = glm::transpose(glm::inverse(stretch));
     for (std::size_t i = 0; i < other.positions.size(); ++i) {
         positions.push_back(TransformPoint(transform, other.positions[i]));
         normals.push_back(Normalized(turn * EntryOr(other.normals, i, kUp)));
         uvs.push_back(EntryOr(other.uvs, i, Vec2(0)));
         colors.push_back(EntryOr(other.colors, i, kWhite) * tint);
+        if (has_offsets) offsets.push_back(stretch * EntryOr(other.offsets, i, Vec3(0)));
     }
     for (const int index : other.triangles) triangles.push_back(first + index);
     // A mirror image would be inside out.
@@ -126,6 +130,16 @@ void Mesh::Upload() const {
     DescribeAttribute(1, 3, offsetof(Vertex, normal));
     DescribeAttribute(2, 2, offsetof(Vertex, uv));
     DescribeAttribute(3, 4, offsetof(Vertex, color));
+    if (offsets.empty()) {
+        glDisableVertexAttribArray(4);
+    } else {
+        std::vector<Vec3> padded = offsets;
+        padded.resize(positions.size(), Vec3(0));
+        offset_buffer_.Create();
+        glBindBuffer(GL_ARRAY_BUFFER, offset_buffer_.Id());
+        glBufferData(GL_ARRAY_BUFFER, std::span(padded).size_bytes(), padded.data(), GL_DYNAMIC_DRAW);
+        DescribeAttribute(4, 3, 0, sizeof(Vec3));
+    }
     uploaded_ = true;
 }
 

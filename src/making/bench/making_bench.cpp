@@ -158,8 +158,6 @@ void GenerateManager::Confirm() {
     GenerateGyro& part = PartOn(currentGyroCom);
     UserGyroComInfo& record = *curGyroInfo->Parts()[curComIndex];
     const auto design = PartProfile::Parse(record.DesignBaseInfo->BaseInfo()->ComJson);
-    // What a cut freed without reaching the axis has not fallen yet; the stacked top would leave it out.
-    GyroUtility::DropCutFree(part.GenerateInfo, design);
     record.Score = RoundToFourDecimals(static_cast<float>(GyroUtility::Score(design, part.GenerateInfo)));
     record.comJson = part.GenerateInfo.ToJson();
     part.isCanCut = false;

@@ -1,15 +1,17 @@
 #include "framework/constants/names.h"
 
+#include <fmt/format.h>
+
 #include "platform/clock.h"
 
 namespace spinwright {
 
 std::string ServerKey::GyroOf(int id) {
-    return std::string(UserGyroInfo) + "_" + std::to_string(id);
+    return fmt::format("{}_{}", UserGyroInfo, id);
 }
 
 std::string ServerKey::MaxScoreOf(std::string_view month) {
-    return std::string(MaxScore) + "_" + std::string(month);
+    return fmt::format("{}_{}", MaxScore, month);
 }
 
 std::string ServerKey::CurrentMaxScore() {

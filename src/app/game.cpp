@@ -17,8 +17,7 @@ Game::Game(const GameOptions& options) : device_(options.device) {
     RegisterContent();
     FillSeams();
     if (!Scenes::Exists(options.scene)) {
-        throw platform::StartupError("There is no scene named " + options.scene +
-                                     "; --list-scenes names them all");
+        throw platform::StartupError("没有名为 " + options.scene + " 的场景，--list-scenes 可列出全部场景");
     }
 
     AndroidPermissionMsg::permissionList().push_back("android.permission.READ_PHONE_STATE");

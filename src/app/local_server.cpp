@@ -43,8 +43,11 @@ LocalServer::LocalServer() {
             SetAside(options.database);
             server_ = std::make_unique<server::GameServer>(options);
         }
+    } catch (const server::StorageTrouble& trouble) {
+        throw platform::StartupError(fmt::format(
+            "{}：{}", trouble.is_held ? "服务器数据库被其他程序占用" : "服务器存储空间已满", trouble.what()));
     } catch (const std::runtime_error& error) {
-        throw platform::StartupError(error.what());
+        throw platform::StartupError(fmt::format("内置服务器无法启动：{}", error.what()));
     }
     platform::GameSettings& settings = platform::Settings();
     settings.server_host = options.address;

@@ -21,7 +21,7 @@ constexpr float kSecondsBetweenFolderChecks = 1;
 Device* current = nullptr;
 
 std::filesystem::path ChooseDataFolder(const DeviceOptions& options) {
-    if (current) throw StartupError("The game is already running in this process");
+    if (current) throw StartupError("游戏已在这个进程里运行");
     return std::filesystem::absolute(options.data_dir.empty() ? DefaultDataFolder() : options.data_dir);
 }
 
@@ -43,12 +43,11 @@ std::string LoadOrMakeId(const std::filesystem::path& file) try {
     // The id is the player's account, so a damaged one is never silently replaced.
     if (id->size() != 32 || !std::ranges::all_of(*id, [](unsigned char c) { return std::isxdigit(c); })) {
         throw StartupError(
-            fmt::format("{} does not hold a device id; restore it, or delete it to start as a new player",
-                        file.string()));
+            fmt::format("{} 里不是设备编号：请把它恢复原样，或删除它，以新玩家的身份开始", file.string()));
     }
     return *id;
 } catch (const FileError& error) {
-    throw StartupError(error.what());
+    throw StartupError(fmt::format("无法读写设备编号：{}", error.what()));
 }
 
 bool IsWebAddress(std::string_view url) {

@@ -78,10 +78,12 @@ GameSettings ToSettings(const Json& json) {
 
 }  // namespace
 
-GameSettings ReadSettings(const std::filesystem::path& file) try {
+GameSettings ReadSettings(const std::filesystem::path& file, std::string* bytes) try {
     const std::optional<std::string> text = ReadFile(file);
     if (!text) throw StartupError(fmt::format("找不到设置文件 {}", file.string()));
-    return ToSettings(Json::Parse(*text));
+    GameSettings settings = ToSettings(Json::Parse(*text));
+    if (bytes) *bytes = *text;
+    return settings;
 } catch (const FileError& error) {
     throw StartupError(fmt::format("无法读取设置文件：{}", error.what()));
 } catch (const FormatError& error) {

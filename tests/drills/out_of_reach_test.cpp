@@ -16,6 +16,7 @@
 #include "support/game_test.h"
 #include "support/hub_player.h"
 #include "support/saved_player.h"
+#include "support/server_process.h"
 
 namespace spinwright {
 namespace {
@@ -192,6 +193,39 @@ TEST_F(OutOfReach, ADataFolderDeletedUnderTheGameIsMadeAgainFromWhatTheGameHolds
     EXPECT_EQ(LocalProfile().CurGold(), 6000);
     HubPlayer::LogIn(*game);
     ExpectToHoldThePlayer(6000);
+}
+
+// A friends' server's settings.json belongs to the folder as much as the account does. Written as a player
+// writes one, with spaces and keys in an order of their own, it comes back byte for byte when the folder is
+// deleted under the game and made again, and the next start plays on that server, not on the built-in one.
+TEST_F(OutOfReach, ADataFolderMadeAgainHoldsTheSettingsThatTheGameStartedWith) {
+    const fs::path shared = folder / "server";
+    player.InstallOnServer(shared);
+    player.Install(Data());
+    const ServerProcess server(shared);
+    const platform::Json given = platform::Json::Parse(platform::ReadFile(server.SettingsFile()).value());
+    const std::string settings = fmt::format(
+        "{{\n  \"server_port\" : {},\n  \"server_host\" : \"127.0.0.1\",\n\n  \"sign_prefix\" : \"{}\", "
+        "\"sign_suffix\" : \"{}\"\n}}\n",
+        server.Port(), given["sign_prefix"].AsText(), given["sign_suffix"].AsText());
+    platform::SaveFile(Data() / "settings.json", settings);
+    Start();
+    HubPlayer::ReachHub(*game);
+
+    fs::remove_all(Data());
+    game->Wait(1.5f);
+    EXPECT_EQ(platform::ReadFile(Data() / "settings.json"), settings);
+    Quit();
+
+    Start();
+    EXPECT_EQ(platform::Settings().server_port, server.Port());
+    HubPlayer::ReachHub(*game);
+    LocalProfile().SetCurGold(5000);
+    UserDataRoot::Instance().GetUserData().SaveInfos();
+    ServerDataRoot::Instance().GetUserData().SaveData();
+    game->Wait(1);
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+              5000);
 }
 
 }  // namespace

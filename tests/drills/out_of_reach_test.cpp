@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/records/json_records.h"
+#include "support/faulty_proxy.h"
 #include "support/fewer_rights.h"
 #include "support/game_test.h"
 #include "support/hub_player.h"
@@ -226,6 +227,65 @@ TEST_F(OutOfReach, ADataFolderMadeAgainHoldsTheSettingsThatTheGameStartedWith) {
     game->Wait(1);
     EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
               5000);
+}
+
+// The server cannot take the profile's upload, so only the outbox holds it. The folder is deleted and the
+// game quits at once, before the device has looked again, by the window's close or by the network dialog's
+// way out, which asks nothing: the quit makes the folder again before it saves, and the next login sends what
+// the outbox held.
+TEST_F(OutOfReach, ADeletionJustBeforeAQuitLosesNothingThatTheOutboxHeld) {
+    struct Case {
+        const char* quit;
+        std::function<void()> ready, go;
+    };
+    const Case cases[] = {
+        {"the window's close", [] {},
+         [&] {
+             game->Close();
+             EXPECT_TRUE(Application::IsQuitting());
+         }},
+        {"the network dialog",
+         [&] {
+             platform::Device::Current().OverrideReachability(platform::Reachability::None);
+             game->Tap("ShopTog");
+             game->Until("网络连接失败");
+         },
+         [&] {
+             game->Tap("CancelBtn");
+             EXPECT_TRUE(Application::IsQuitting());
+         }},
+    };
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.quit);
+        options.game.device.data_dir = folder / fmt::format("data{}", &way - cases);
+        player.Install(Data());
+        Start();
+        HubPlayer::ReachHub(*game);
+        {
+            FaultyProxy proxy;
+            proxy.Spoil("key=UserInfo&value", FaultyProxy::Fault::Fail);
+            LocalProfile().SetCurGold(7000);
+            UserDataRoot::Instance().GetUserData().SaveInfos();
+            ServerDataRoot::Instance().GetUserData().SaveData();
+            game->Wait(0.2f);
+            ASSERT_FALSE(Outbox::Get().IsEmpty());
+            way.ready();
+            fs::remove_all(Data());
+            way.go();
+        }
+        Quit();
+        const platform::Json kept = platform::Json::Parse(platform::ReadFile(OutboxFile()).value_or("{}"));
+        ASSERT_EQ(kept["uploads"].Items().size(), 1u);
+        EXPECT_EQ(platform::FromJson<UserInfo>(kept["uploads"][0]["value"].AsText())->CurGold(), 7000);
+
+        Start();
+        HubPlayer::ReachHub(*game);
+        EXPECT_EQ(LocalProfile().CurGold(), 7000);
+        EXPECT_EQ(
+            platform::FromJson<UserInfo>(ServerOf(Data()).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+            7000);
+        Quit();
+    }
 }
 
 }  // namespace

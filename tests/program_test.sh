@@ -48,7 +48,7 @@ refuses() {
         awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
     # Its one button sits in the middle of its foot.
-    xdotool mousemove $((x + width / 2)) $((y + height - 25)) click 1
+    xdotool mousemove $((x + width / 2)) $((y + height - 33)) click 1
     local status
     status=$(status_of "$running" 10)
     running=
@@ -83,7 +83,7 @@ holder=$!
 exec 3>"$folder/holding"
 printf '%s\n' 'PRAGMA locking_mode = EXCLUSIVE;' 'BEGIN EXCLUSIVE;' 'CREATE TABLE held (x);' '.print held' >&3
 until grep -qx held "$folder/holder"; do sleep 0.1; done
-refuses 服务器数据库被其他程序占用 --data-dir "$folder/held"
+refuses 被其他程序占用 --data-dir "$folder/held"
 exec 3>&-
 wait "$holder"
 holder=

@@ -44,8 +44,10 @@ LocalServer::LocalServer() {
             server_ = std::make_unique<server::GameServer>(options);
         }
     } catch (const server::StorageTrouble& trouble) {
-        throw platform::StartupError(fmt::format(
-            "{}：{}", trouble.is_held ? "服务器数据库被其他程序占用" : "服务器存储空间已满", trouble.what()));
+        const std::string database = options.database.string();
+        throw platform::StartupError(
+            trouble.is_held ? fmt::format("服务器数据库 {} 被其他程序占用，请关掉那个程序后再启动", database)
+                            : fmt::format("服务器数据库 {} 所在的磁盘已满", database));
     } catch (const std::runtime_error& error) {
         throw platform::StartupError(fmt::format("内置服务器无法启动：{}", error.what()));
     }

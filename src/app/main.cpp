@@ -10,7 +10,11 @@ namespace {
 // A player who starts the game from a desktop menu has no terminal to read the line in. Where there is no
 // display either, the box fails at once and the line has to do.
 void ShowStartFailure(const std::string& reason) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "旋匠无法启动", reason.c_str(), nullptr);
+    const SDL_MessageBoxButtonData button{
+        SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "确定"};
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_ERROR, nullptr, "旋匠无法启动", reason.c_str(), 1, &button, nullptr};
+    SDL_ShowMessageBox(&box, nullptr);
 }
 
 }  // namespace

@@ -43,8 +43,13 @@ LocalServer::LocalServer() {
             SetAside(options.database);
             server_ = std::make_unique<server::GameServer>(options);
         }
+    } catch (const server::StorageTrouble& trouble) {
+        const std::string database = options.database.string();
+        throw platform::StartupError(
+            trouble.is_held ? fmt::format("服务器数据库 {} 被其他程序占用，请关掉那个程序后再启动", database)
+                            : fmt::format("服务器数据库 {} 所在的磁盘已满", database));
     } catch (const std::runtime_error& error) {
-        throw platform::StartupError(error.what());
+        throw platform::StartupError(fmt::format("内置服务器无法启动：{}", error.what()));
     }
     platform::GameSettings& settings = platform::Settings();
     settings.server_host = options.address;

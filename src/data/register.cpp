@@ -14,13 +14,7 @@ namespace {
 // Whether something that the game has shown is kept neither in the files nor on the server, nor in the
 // outbox for the next login to send.
 bool IsAnyChangeUnkept() {
-    // A data folder deleted since the device last looked is made again now, with what the game holds.
-    try {
-        platform::CheckLockedFolder(platform::DataFolder());
-    } catch (const platform::FileError&) {
-        // Lost, and logged once.
-    }
-    SaveIntoRemadeFolder();
+    LookAtDataFolder();
     if (!IsAnySaveFailing()) return false;
     // The next start finds neither the files nor the account that the server holds the change under.
     if (platform::IsDataFolderLost()) return true;

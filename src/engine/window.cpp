@@ -39,7 +39,7 @@ Key ToKey(SDL_Keycode code) {
 Window::Window(const WindowOptions& options) : off_screen_(options.off_screen) {
     const auto require = [this](bool succeeded, const char* what) {
         if (succeeded) return;
-        const std::string message = std::string(what) + ": " + SDL_GetError();
+        const std::string message = std::string(what) + "：" + SDL_GetError();
         Close();
         throw platform::StartupError(message);
     };
@@ -51,11 +51,11 @@ Window::Window(const WindowOptions& options) : off_screen_(options.off_screen) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    require(SDL_Init(SDL_INIT_VIDEO) == 0, "Cannot open the display");
+    require(SDL_Init(SDL_INIT_VIDEO) == 0, "无法打开显示器");
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         // With no display SDL falls back to drawing nowhere, which would look like a hang.
         SDL_SetError("neither X11 nor Wayland answers");
-        require(SDL_GetCurrentVideoDriver() != std::string_view("offscreen"), "Cannot open the display");
+        require(SDL_GetCurrentVideoDriver() != std::string_view("offscreen"), "无法打开显示器");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -67,9 +67,9 @@ Window::Window(const WindowOptions& options) : off_screen_(options.off_screen) {
     const glm::ivec2 size = FittingSize(options);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    require(window_, "Cannot open a window with OpenGL ES 3");
+    require(window_, "无法打开 OpenGL ES 3 的窗口");
     context_ = SDL_GL_CreateContext(window_);
-    require(context_, "Cannot start OpenGL ES 3");
+    require(context_, "无法启动 OpenGL ES 3");
 
     SDL_SetWindowMinimumSize(window_, 180, 320);
     SDL_GL_SetSwapInterval(options.off_screen ? 0 : 1);

@@ -21,16 +21,20 @@ constexpr float kSecondsBetweenFolderChecks = 1;
 Device* current = nullptr;
 
 std::filesystem::path ChooseDataFolder(const DeviceOptions& options) {
-    if (current) throw StartupError("The game is already running in this process");
+    if (current) throw StartupError("游戏已在这个进程里运行");
     return std::filesystem::absolute(options.data_dir.empty() ? DefaultDataFolder() : options.data_dir);
 }
 
-GameSettings LoadSettings(const DeviceOptions& options, const std::filesystem::path& data_folder) {
+// Keeps the bytes of the data folder's own settings.json, which a folder made again gets back as they were:
+// the settings in memory may hold the built-in server's address by then, and the file's layout is the
+// player's.
+GameSettings LoadSettings(const DeviceOptions& options, const std::filesystem::path& data_folder,
+                          std::optional<std::string>& folder_settings) {
     if (!options.settings_file.empty()) return ReadSettings(options.settings_file);
     const std::filesystem::path usual_file = data_folder / "settings.json";
     std::error_code unreadable;
     if (!std::filesystem::exists(usual_file, unreadable) && !unreadable) return {};
-    return ReadSettings(usual_file);
+    return ReadSettings(usual_file, &folder_settings.emplace());
 }
 
 std::string LoadOrMakeId(const std::filesystem::path& file) try {
@@ -43,12 +47,11 @@ std::string LoadOrMakeId(const std::filesystem::path& file) try {
     // The id is the player's account, so a damaged one is never silently replaced.
     if (id->size() != 32 || !std::ranges::all_of(*id, [](unsigned char c) { return std::isxdigit(c); })) {
         throw StartupError(
-            fmt::format("{} does not hold a device id; restore it, or delete it to start as a new player",
-                        file.string()));
+            fmt::format("{} 里不是设备编号：请把它恢复原样，或删除它，以新玩家的身份开始", file.string()));
     }
     return *id;
 } catch (const FileError& error) {
-    throw StartupError(error.what());
+    throw StartupError(fmt::format("无法读写设备编号：{}", error.what()));
 }
 
 bool IsWebAddress(std::string_view url) {
@@ -65,7 +68,7 @@ bool OpenInBrowser(const std::string& url) {
 Device::Device(const DeviceOptions& options)
     : data_folder_(ChooseDataFolder(options)),
       lock_(std::make_unique<FolderLock>(data_folder_)),
-      settings_(LoadSettings(options, data_folder_)),
+      settings_(LoadSettings(options, data_folder_, folder_settings_)),
       id_(LoadOrMakeId(data_folder_ / "device_id")),
       preferences_(data_folder_ / "preferences.json"),
       http_({.ca_file = [this] { return settings_.ca_file; }}),
@@ -110,11 +113,15 @@ void Device::KeepFolder() {
     const int remade = lock_->TimesRemade();
     if (remade == times_remade_) return;
     times_remade_ = remade;
-    try {
-        SaveFile(data_folder_ / "device_id", id_ + "\n");
-    } catch (const FileError& error) {
-        Log::Error("{}", error.what());
-    }
+    const auto save = [this](const char* name, const std::string& bytes) {
+        try {
+            SaveFile(data_folder_ / name, bytes);
+        } catch (const FileError& error) {
+            Log::Error("{}", error.what());
+        }
+    };
+    save("device_id", id_ + "\n");
+    if (folder_settings_) save("settings.json", *folder_settings_);
     preferences_.MarkUnsaved();
     seconds_until_save_ = 0;
 }

@@ -74,22 +74,22 @@ private:
     friend const std::filesystem::path& DataFolder();
     friend int TimesDataFolderRemade();
     friend bool IsDataFolderLost();
-    // Whether the data folder has been moved away or replaced under the game, so that nothing is saved any
-    // more.
-    bool IsDataFolderLost();
     friend GameSettings& Settings();
     friend Preferences& Prefs();
     friend HttpClient& Http();
     friend StandInAdvertising& StandInAds();
     friend AnalyticsSdk& Analytics();
 
-    // Makes a data folder that has been deleted again, and saves the account and the preferences there.
+    // Makes a data folder that has been deleted again, and saves the account, the settings file that the
+    // game started with and the preferences there.
     void KeepFolder();
 
     std::filesystem::path data_folder_;
     std::unique_ptr<FolderLock> lock_;
     float seconds_until_check_ = 0;
     int times_remade_ = 0;
+    // The data folder's settings.json as it was read at the start, where the settings came from there.
+    std::optional<std::string> folder_settings_;
     GameSettings settings_;
     std::string id_;
     Preferences preferences_;

@@ -27,8 +27,8 @@ fs::path EnvironmentPath(const char* name) {
 }
 
 [[noreturn]] void RefuseFolder(const fs::path& folder, int error) {
-    throw StartupError(fmt::format("Cannot write to the data folder {}: {}", folder.string(),
-                                   std::generic_category().message(error)));
+    throw StartupError(
+        fmt::format("无法写入数据文件夹 {}：{}", folder.string(), std::generic_category().message(error)));
 }
 
 // The locks that this process holds, which any thread's files may lie under.
@@ -64,7 +64,7 @@ fs::path DefaultDataFolder() {
     if (const fs::path data = EnvironmentPath("XDG_DATA_HOME"); data.is_absolute())
         return data / "spinwright";
     if (const fs::path home = EnvironmentPath("HOME"); !home.empty()) return home / ".local/share/spinwright";
-    throw StartupError("HOME is not set; name a data folder with --data-dir");
+    throw StartupError("没有设置 HOME，请用 --data-dir 指定数据文件夹");
 }
 
 FolderLock::FolderLock(const fs::path& folder) : folder_(Normal(folder)) {
@@ -73,7 +73,7 @@ FolderLock::FolderLock(const fs::path& folder) : folder_(Normal(folder)) {
     if (error) RefuseFolder(folder, error.value());
     if (access(folder.c_str(), W_OK) != 0) RefuseFolder(folder, errno);
     if (const int reason = Take(); reason == EWOULDBLOCK) {
-        throw StartupError(fmt::format("Another game is already using the data folder {}", folder.string()));
+        throw StartupError(fmt::format("另一个游戏正在使用数据文件夹 {}", folder.string()));
     } else if (reason != 0) {
         RefuseFolder(folder, reason);
     }

@@ -32,7 +32,7 @@ constexpr std::pair<std::string_view, std::string GameSettings::*> kTextSettings
 
 int ReadPort(const Json& value) {
     const int port = value.AsInt().value_or(0);
-    if (port < 1 || port > 65535) throw FormatError("\"server_port\" must be a number from 1 to 65535");
+    if (port < 1 || port > 65535) throw FormatError("\"server_port\" 须是 1 到 65535 之间的数");
     return port;
 }
 
@@ -40,25 +40,25 @@ AdPlatform ReadAdPlatform(const Json& value) {
     if (value.AsText() == "android") return AdPlatform::Android;
     if (value.AsText() == "ios") return AdPlatform::Ios;
     if (value.AsText() == "none") return AdPlatform::None;
-    throw FormatError(R"("ad_platform" must be "android", "ios" or "none")");
+    throw FormatError(R"("ad_platform" 须是 "android"、"ios" 或 "none")");
 }
 
 EdgeSmoothing ReadEdgeSmoothing(const Json& value) {
     if (value.AsText() == "auto") return EdgeSmoothing::ByRenderer;
     if (value.AsText() == "samples") return EdgeSmoothing::Samples;
     if (value.AsText() == "pass") return EdgeSmoothing::Pass;
-    throw FormatError(R"("edge_smoothing" must be "auto", "samples" or "pass")");
+    throw FormatError(R"("edge_smoothing" 须是 "auto"、"samples" 或 "pass")");
 }
 
 std::string& TextSetting(GameSettings& settings, const std::string& key) {
     for (const auto& [name, member] : kTextSettings) {
         if (name == key) return settings.*member;
     }
-    throw FormatError(fmt::format("there is no setting {}", Json(key).Dump()));
+    throw FormatError(fmt::format("没有 {} 这项设置", Json(key).Dump()));
 }
 
 GameSettings ToSettings(const Json& json) {
-    if (!json.IsObject()) throw FormatError("it must hold one JSON object");
+    if (!json.IsObject()) throw FormatError("文件里须是一个 JSON 对象");
     GameSettings settings;
     for (const std::string& key : json.Keys()) {
         const Json& value = json[key];
@@ -70,7 +70,7 @@ GameSettings ToSettings(const Json& json) {
             settings.edge_smoothing = ReadEdgeSmoothing(value);
         } else {
             TextSetting(settings, key) = value.AsText();
-            if (!value.IsText()) throw FormatError(fmt::format("\"{}\" must be a text in quotes", key));
+            if (!value.IsText()) throw FormatError(fmt::format("\"{}\" 须是带引号的文字", key));
         }
     }
     return settings;
@@ -78,14 +78,16 @@ GameSettings ToSettings(const Json& json) {
 
 }  // namespace
 
-GameSettings ReadSettings(const std::filesystem::path& file) try {
+GameSettings ReadSettings(const std::filesystem::path& file, std::string* bytes) try {
     const std::optional<std::string> text = ReadFile(file);
-    if (!text) throw StartupError(fmt::format("There is no settings file {}", file.string()));
-    return ToSettings(Json::Parse(*text));
+    if (!text) throw StartupError(fmt::format("找不到设置文件 {}", file.string()));
+    GameSettings settings = ToSettings(Json::Parse(*text));
+    if (bytes) *bytes = *text;
+    return settings;
 } catch (const FileError& error) {
-    throw StartupError(error.what());
+    throw StartupError(fmt::format("无法读取设置文件：{}", error.what()));
 } catch (const FormatError& error) {
-    throw StartupError(fmt::format("Bad settings file {}: {}", file.string(), error.what()));
+    throw StartupError(fmt::format("设置文件 {} 有误：{}", file.string(), error.what()));
 }
 
 }  // namespace spinwright::platform

@@ -46,8 +46,8 @@ struct GameSettings {
     EdgeSmoothing edge_smoothing = EdgeSmoothing::ByRenderer;
 };
 
-// The defaults with the file's keys laid over them. Throws StartupError for a file that is missing or
-// malformed, or that holds an unknown key or a wrong value.
-GameSettings ReadSettings(const std::filesystem::path& file);
+// The defaults with the file's keys laid over them; `bytes`, where given, receives the file as it was read.
+// Throws StartupError for a file that is missing or malformed, or that holds an unknown key or a wrong value.
+GameSettings ReadSettings(const std::filesystem::path& file, std::string* bytes = nullptr);
 
 }  // namespace spinwright::platform

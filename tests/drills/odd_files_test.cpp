@@ -421,8 +421,7 @@ TEST_F(OddFiles, TheFolderStaysLockedWhateverHappensToTheLockFile) {
         do_it();
         const auto [status, said] = RunProgram(second_game);
         EXPECT_EQ(status, 1);
-        EXPECT_EQ(said, "spinwright-drive: Another game is already using the data folder " + Data().string() +
-                            "\n");
+        EXPECT_EQ(said, "spinwright-drive: 另一个游戏正在使用数据文件夹 " + Data().string() + "\n");
     }
     Quit();
     EXPECT_EQ(RunProgram(second_game).first, 0) << "the lock went with the first game";
@@ -435,7 +434,7 @@ TEST_F(OddFiles, AGameOfThePreviousReleaseAndOneOfThisKeepEachOtherOut) {
         ASSERT_TRUE(older.HasStarted());
         EXPECT_THAT([&] { Start(kEmptyScene); },
                     testing::ThrowsMessage<platform::StartupError>(
-                        testing::StrEq("Another game is already using the data folder " + Data().string())));
+                        testing::StrEq("另一个游戏正在使用数据文件夹 " + Data().string())));
     }
     Start(kEmptyScene);
     EXPECT_FALSE(PreviousRelease(Data()).HasStarted());

@@ -20,6 +20,7 @@
 #include "support/game_test.h"
 #include "support/hub_player.h"
 #include "support/saved_player.h"
+#include "support/server_process.h"
 
 namespace spinwright {
 namespace {
@@ -263,6 +264,98 @@ TEST_F(OutOfReach, ADataFolderDeletedUnderTheGameIsMadeAgainFromWhatTheGameHolds
     EXPECT_EQ(LocalProfile().CurGold(), 6000);
     HubPlayer::LogIn(*game);
     ExpectToHoldThePlayer(6000);
+}
+
+// A friends' server's settings.json belongs to the folder as much as the account does. Written as a player
+// writes one, with spaces and keys in an order of their own, it comes back byte for byte when the folder is
+// deleted under the game and made again, and the next start plays on that server, not on the built-in one.
+TEST_F(OutOfReach, ADataFolderMadeAgainHoldsTheSettingsThatTheGameStartedWith) {
+    const fs::path shared = folder / "server";
+    player.InstallOnServer(shared);
+    player.Install(Data());
+    const ServerProcess server(shared);
+    const platform::Json given = platform::Json::Parse(platform::ReadFile(server.SettingsFile()).value());
+    const std::string settings = fmt::format(
+        "{{\n  \"server_port\" : {},\n  \"server_host\" : \"127.0.0.1\",\n\n  \"sign_prefix\" : \"{}\", "
+        "\"sign_suffix\" : \"{}\"\n}}\n",
+        server.Port(), given["sign_prefix"].AsText(), given["sign_suffix"].AsText());
+    platform::SaveFile(Data() / "settings.json", settings);
+    Start();
+    HubPlayer::ReachHub(*game);
+
+    fs::remove_all(Data());
+    game->Wait(1.5f);
+    EXPECT_EQ(platform::ReadFile(Data() / "settings.json"), settings);
+    Quit();
+
+    Start();
+    EXPECT_EQ(platform::Settings().server_port, server.Port());
+    HubPlayer::ReachHub(*game);
+    LocalProfile().SetCurGold(5000);
+    UserDataRoot::Instance().GetUserData().SaveInfos();
+    ServerDataRoot::Instance().GetUserData().SaveData();
+    game->Wait(1);
+    EXPECT_EQ(platform::FromJson<UserInfo>(ServerOf(shared).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+              5000);
+}
+
+// The server cannot take the profile's upload, so only the outbox holds it. The folder is deleted and the
+// game quits at once, before the device has looked again, by the window's close or by the network dialog's
+// way out, which asks nothing: the quit makes the folder again before it saves, and the next login sends what
+// the outbox held.
+TEST_F(OutOfReach, ADeletionJustBeforeAQuitLosesNothingThatTheOutboxHeld) {
+    struct Case {
+        const char* quit;
+        std::function<void()> ready, go;
+    };
+    const Case cases[] = {
+        {"the window's close", [] {},
+         [&] {
+             game->Close();
+             EXPECT_TRUE(Application::IsQuitting());
+         }},
+        {"the network dialog",
+         [&] {
+             platform::Device::Current().OverrideReachability(platform::Reachability::None);
+             game->Tap("ShopTog");
+             game->Until("网络连接失败");
+         },
+         [&] {
+             game->Tap("CancelBtn");
+             EXPECT_TRUE(Application::IsQuitting());
+         }},
+    };
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.quit);
+        options.game.device.data_dir = folder / fmt::format("data{}", &way - cases);
+        player.Install(Data());
+        Start();
+        HubPlayer::ReachHub(*game);
+        {
+            FaultyProxy proxy;
+            proxy.Spoil("key=UserInfo&value", FaultyProxy::Fault::Fail);
+            LocalProfile().SetCurGold(7000);
+            UserDataRoot::Instance().GetUserData().SaveInfos();
+            ServerDataRoot::Instance().GetUserData().SaveData();
+            game->Wait(0.2f);
+            ASSERT_FALSE(Outbox::Get().IsEmpty());
+            way.ready();
+            fs::remove_all(Data());
+            way.go();
+        }
+        Quit();
+        const platform::Json kept = platform::Json::Parse(platform::ReadFile(OutboxFile()).value_or("{}"));
+        ASSERT_EQ(kept["uploads"].Items().size(), 1u);
+        EXPECT_EQ(platform::FromJson<UserInfo>(kept["uploads"][0]["value"].AsText())->CurGold(), 7000);
+
+        Start();
+        HubPlayer::ReachHub(*game);
+        EXPECT_EQ(LocalProfile().CurGold(), 7000);
+        EXPECT_EQ(
+            platform::FromJson<UserInfo>(ServerOf(Data()).Get(SavedPlayer::kUid, "UserInfo"))->CurGold(),
+            7000);
+        Quit();
+    }
 }
 
 }  // namespace

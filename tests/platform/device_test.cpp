@@ -115,11 +115,11 @@ TEST_F(DeviceTest, LaysTheChosenSettingsFileOverTheDefaults) {
 }
 
 TEST_F(DeviceTest, RefusesBadSettingsInOneLine) {
-    ExpectRefusal({folder_.Path(), folder_ / "absent.json"}, "no settings file");
+    ExpectRefusal({folder_.Path(), folder_ / "absent.json"}, "找不到设置文件");
     const std::pair<const char*, const char*> cases[] = {
         {"{\n\"server_host\":", "malformed"},
-        {"[]", "one JSON object"},
-        {R"({"sever\nhost":"x"})", "no setting"},
+        {"[]", "一个 JSON 对象"},
+        {R"({"sever\nhost":"x"})", "这项设置"},
         {R"({"server_port":70000})", "server_port"},
         {R"({"sign_prefix":12345})", "sign_prefix"},
         {R"({"ad_platform":"web"})", "ad_platform"},
@@ -134,11 +134,11 @@ TEST_F(DeviceTest, RefusesBadSettingsInOneLine) {
 TEST_F(DeviceTest, RefusesAFolderThatItCannotUse) {
     {
         const FolderLock other_game(folder_.Path());
-        ExpectRefusal(options_, "Another game");
+        ExpectRefusal(options_, "另一个游戏正在使用数据文件夹");
     }
     SaveFile(folder_ / "device_id", "");
-    ExpectRefusal(options_, "device id");
-    ExpectRefusal({.data_dir = folder_ / "device_id/below a file"}, "Cannot write to the data folder");
+    ExpectRefusal(options_, "设备编号");
+    ExpectRefusal({.data_dir = folder_ / "device_id/below a file"}, "无法写入数据文件夹");
 }
 
 TEST_F(DeviceTest, ALockedFolderThatHasBeenMovedOrReplacedIsNeitherReadNorWrittenAgain) {

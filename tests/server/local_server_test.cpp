@@ -126,7 +126,8 @@ TEST_F(LocalServerTest, ADatabaseThatAnotherProgramHoldsIsLeftAlone) {
         server::Sqlite holder(Database());
         holder.Run("PRAGMA locking_mode = EXCLUSIVE");
         holder.Run("BEGIN EXCLUSIVE");
-        EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<platform::StartupError>(HasSubstr("locked")));
+        EXPECT_THAT([&] { Start(); },
+                    testing::ThrowsMessage<platform::StartupError>(HasSubstr("被其他程序占用")));
     }
     EXPECT_FALSE(std::filesystem::exists(Database().string() + ".unreadable"));
     EXPECT_EQ(ServerOf(DataDir()).Get(SavedPlayer::kUid, "UserInfo"), ToJson(SavedPlayer().profile));

@@ -21,4 +21,13 @@ void SaveIntoRemadeFolder() {
     Outbox::Get().WriteAnew();
 }
 
+void LookAtDataFolder() {
+    try {
+        platform::CheckLockedFolder(platform::DataFolder());
+    } catch (const platform::FileError&) {
+        // Lost, and logged once.
+    }
+    SaveIntoRemadeFolder();
+}
+
 }  // namespace spinwright

@@ -16,7 +16,7 @@ FT_Face OpenFace(FT_Library library, const std::string& path) {
     const std::filesystem::path file = Resources::FileOf(path);
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
-        throw platform::StartupError("cannot read the font " + file.string());
+        throw platform::StartupError("无法读取字体 " + file.string());
     }
     return face;
 }
@@ -30,7 +30,7 @@ std::uint8_t Lifted(int coverage) {
 
 Fonts::Fonts() {
     FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) throw platform::StartupError("cannot start FreeType");
+    if (FT_Init_FreeType(&library) != 0) throw platform::StartupError("无法启动 FreeType");
     library_.reset(library, FT_Done_FreeType);
     faces_ = {OpenFace(library, "Fonts/body.ttc"), OpenFace(library, "Fonts/title.ttf")};
 }

@@ -6,6 +6,7 @@
 
 #include "framework/constants/names.h"
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "server/practice_players.h"
 
 namespace spinwright::server {
@@ -72,6 +73,13 @@ PlayerDatabase::PlayerDatabase(const std::filesystem::path& file, std::uint64_t 
         AddPracticePlayers(*this);
         sql_.Run("PRAGMA user_version = " + std::to_string(kSchemaVersion));
     });
+    // The practice players of a new file, or a log that an earlier run left, go into the database now, so
+    // that the log starts within its share; where another program's read keeps it, a write tries again.
+    try {
+        if (sql_.LogBytes() > most_log_bytes_) sql_.EmptyLog();
+    } catch (const StorageTrouble& trouble) {
+        Log::Error("{}", trouble.what());
+    }
 }
 
 std::string PlayerDatabase::Get(const std::string& uid, const std::string& key) {

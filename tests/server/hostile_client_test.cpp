@@ -259,6 +259,30 @@ TEST_F(HostileClient, TheDatabaseAndItsLogKeepWithinTheLimit) {
     EXPECT_GT(at_limit, 100);
 }
 
+// Another program reads the database from the start, which keeps the log from being emptied into it. The
+// writes wait, as on a database that another program holds, and the files keep within the limit.
+TEST_F(HostileClient, AReaderThatKeepsTheLogFromEmptyingHoldsTheWritesBack) {
+    const platform::TemporaryFolder other;
+    const ServerProcess small(other.Path(), {"--most-megabytes", "1"});
+    const auto database = other.Path() / LocalServer::kDatabaseName;
+    server::Sqlite reader(database);
+    reader.Run("BEGIN");
+    reader.Run("SELECT count(*) FROM records");
+    int held = 0;
+    // Each waits for the reader as long as the library waits for a lock.
+    for (int key = 0; key < 3; ++key) {
+        const platform::HttpResponse reply =
+            Send(small, SetTarget("writer", fmt::format("K{}", key), std::string(60'000, 'w')));
+        held += reply.status == 503 && reply.body == Protocol::kHeldAnswer ? 1 : 0;
+        EXPECT_LE(
+            std::filesystem::file_size(database) + std::filesystem::file_size(database.string() + "-wal"),
+            std::uintmax_t{1} << 20);
+    }
+    EXPECT_GE(held, 2);
+    reader.Run("COMMIT");
+    EXPECT_EQ(SetOn(small, "writer", "K0", "w")["ret"].AsInt(), 0);
+}
+
 TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {
     // The house holds more connections than any other address, each with a request half sent; the crowd
     // is idle, and all of them together more than the server holds.

@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
         ->type_name("SECONDS");
     std::uint64_t most_megabytes = server::PlayerDatabase::kDefaultMostDatabaseBytes >> 20;
     app.add_option("--most-megabytes", most_megabytes,
-                   "The most that the database may hold; past it, a write that would grow it is rejected "
-                   "(1024)")
+                   "The most that the database and its log may take on disk; a write that needs more room "
+                   "is answered as on a full disk (1024)")
         ->check(CLI::Range(std::uint64_t{1}, std::uint64_t{1} << 30))
         ->type_name("MB");
     return RunProgram(app, argc, argv, [&] {

@@ -174,7 +174,12 @@ Reply Scripts::Answer(const std::string& path, const Query& query) {
         return {error.what(), 400};
     } catch (const StorageTrouble& trouble) {
         Log::Error("{}", trouble.what());
-        return {trouble.is_held ? Protocol::kHeldAnswer : Protocol::kFullAnswer, 503};
+        using enum StorageTrouble::Cause;
+        static const std::map<StorageTrouble::Cause, const char*> kAnswers = {
+            {kHeld, Protocol::kHeldAnswer},
+            {kFullDisk, Protocol::kFullAnswer},
+            {kLimit, Protocol::kLimitAnswer}};
+        return {kAnswers.at(trouble.cause), 503};
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return {"The server has failed", 500};
@@ -190,7 +195,7 @@ void Scripts::KeepDatabaseAtPath() {
 }
 
 std::string Scripts::SetUser(const Query& query) {
-    if (!players_.Register(Field(query, "uid"))) return Result(Protocol::kRejected);
+    players_.Register(Field(query, "uid"));
     return Accept("value", Field(query, "uid"));
 }
 
@@ -238,9 +243,8 @@ std::string Scripts::BattleResult(const Query& query) {
     const std::string &first = Field(query, "uid1"), &second = Field(query, "uid2");
     if (first == second) throw BadRequest("a battle needs two players");
     if (winner == 0) return Accept("score", 0);
-    const std::optional<int> score =
-        winner == 1 ? players_.ScoreBattle(first, second) : players_.ScoreBattle(second, first);
-    return score ? Accept("score", *score) : Result(Protocol::kRejected);
+    return Accept("score",
+                  winner == 1 ? players_.ScoreBattle(first, second) : players_.ScoreBattle(second, first));
 }
 
 std::string Scripts::ResetUserUid(const Query& query) {

@@ -25,7 +25,8 @@ public:
             std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes);
 
     // Never throws. A wrong signature gets "ret" 2, a malformed request the status 400, an unknown script
-    // 404, and a failure of the database 500.
+    // 404, a database that cannot take a write for now 503 with a text that says why (held, a full disk
+    // or its limit), and any other failure of the database 500.
     Reply Answer(const std::string& path, const Query& query);
     // Copies a database deleted while open back to its path (Sqlite::StayAtPath), which every request does
     // first too. Logs a failure.

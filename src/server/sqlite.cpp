@@ -129,6 +129,7 @@ std::vector<Sqlite::Row> Sqlite::Run(const std::string& sql, const std::vector<A
 }
 
 void Sqlite::Transact(const std::function<void()>& work) {
+    if (sqlite3_get_autocommit(connection_.get()) == 0) return work();
     Run("BEGIN IMMEDIATE");
     try {
         work();
@@ -137,6 +138,21 @@ void Sqlite::Transact(const std::function<void()>& work) {
         sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::uint64_t Sqlite::LogBytes() const {
+    std::error_code missing;
+    const std::uintmax_t bytes = std::filesystem::file_size(file_ + "-wal", missing);
+    return missing ? 0 : bytes;
+}
+
+void Sqlite::EmptyLog() {
+    // A transaction's pages reach the log only once it commits.
+    if (sqlite3_get_autocommit(connection_.get()) == 0) return;
+    // The first column tells of a reader or a writer that the checkpoint waited for in vain.
+    if (Run("PRAGMA wal_checkpoint(TRUNCATE)").front().Int(0) != 0)
+        throw StorageTrouble(Unusable(file_, "another program keeps its log from being emptied"),
+                             StorageTrouble::Cause::kHeld);
 }
 
 void Sqlite::StayAtPath() {
@@ -173,8 +189,8 @@ void Sqlite::Fail() const {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT: throw DamagedDatabase(file_, reason);
         case SQLITE_BUSY:
-        case SQLITE_LOCKED: throw StorageTrouble(Unusable(file_, reason), true);
-        case SQLITE_FULL: throw StorageTrouble(Unusable(file_, reason), false);
+        case SQLITE_LOCKED: throw StorageTrouble(Unusable(file_, reason), StorageTrouble::Cause::kHeld);
+        case SQLITE_FULL: throw StorageTrouble(Unusable(file_, reason), StorageTrouble::Cause::kFullDisk);
         default: throw std::runtime_error(Unusable(file_, reason));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -20,10 +21,13 @@ struct DamagedDatabase : std::runtime_error {
     DamagedDatabase(const std::filesystem::path& file, const std::string& reason);
 };
 
-// A database that cannot take a write for now: another program holds it, or its disk is full.
+// A database that cannot take a write for now: another program holds it, its disk is full, or it has
+// reached the most that it may hold.
 struct StorageTrouble : std::runtime_error {
-    StorageTrouble(const std::string& what, bool is_held) : std::runtime_error(what), is_held(is_held) {}
-    bool is_held;
+    enum class Cause { kHeld, kFullDisk, kLimit };
+
+    StorageTrouble(const std::string& what, Cause cause) : std::runtime_error(what), cause(cause) {}
+    Cause cause;
 };
 
 // A connection to an SQLite file, for one thread at a time. Every failure throws std::runtime_error.
@@ -46,8 +50,14 @@ public:
 
     // Runs one statement, which is prepared on first use, with the arguments bound to its parameters.
     std::vector<Row> Run(const std::string& sql, const std::vector<Argument>& arguments = {});
-    // Commits all that `work` does, or nothing when it throws.
+    // Commits all that `work` does, or nothing when it throws. Inside another transaction, `work` becomes
+    // part of that one.
     void Transact(const std::function<void()>& work);
+    // What the write-ahead log takes on disk.
+    std::uint64_t LogBytes() const;
+    // Copies the write-ahead log into the database and cuts it to nothing, outside a transaction. Throws
+    // StorageTrouble where another program's read or write keeps it from being emptied.
+    void EmptyLog();
     // Where the file has been deleted while open, which would leave every later commit in a file that
     // nobody can open again, copies the database to a new file at its path and goes on there. A data folder
     // that held it and was deleted is made again first. Throws where the copy cannot be made.

@@ -190,14 +190,7 @@ TEST_P(BadServer, ALoginNeverCostsTheServersCopy) {
 TEST_P(BadServer, AGyroIsKept) {
     Drill([&] {
         Start(GenerateScene);
-        Carver::PickDefaults(*game);
-        game->Tap("ConfirmButton");
-        for (int part = 0; part < 3; ++part) {
-            Carver::AwaitBlock(*game);
-            game->Wait(0.5f);
-            game->Tap("ConfirmBtn");
-        }
-        game->Until("CompleteGyroView");
+        Carver::MakeUncutGyro(*game);
         game->PointOf("ConfirmButton");
         UnderFault([&] { game->Tap("ConfirmButton"); });
         HubPlayer::AwaitScene(*game, MainScene);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include "app/local_server.h"
+#include "data/client/protocol.h"
 #include "engine/core/random.h"
 #include "harness/connection.h"
 #include "harness/largest_value.h"
@@ -68,9 +70,26 @@ protected:
         return Ask(on, fmt::format("{}&value={}", Target(uid, "set", key), platform::UrlEncode(value)));
     }
     platform::Json Ask(const ServerProcess& on, const std::string& target) {
-        const platform::HttpResponse reply =
-            http.GetBlocking(fmt::format("http://127.0.0.1:{}{}", on.Port(), target));
+        const platform::HttpResponse reply = Send(on, target);
         return reply.Ok() ? platform::Json::Parse(reply.body) : platform::Json();
+    }
+    platform::HttpResponse Send(const ServerProcess& on, const std::string& target) {
+        return http.GetBlocking(fmt::format("http://127.0.0.1:{}{}", on.Port(), target));
+    }
+    std::string SetTarget(const std::string& uid, const std::string& key, const std::string& value) const {
+        return fmt::format("{}&value={}", Target(uid, "set", key), platform::UrlEncode(value));
+    }
+    static std::string SignIn(const std::string& uid) {
+        return fmt::format("/qz/setUser.php?uid={}&sign={}", uid,
+                           platform::Md5Hex("lantern" + uid + "lathe"));
+    }
+    static std::string Battle(const std::string& winner, const std::string& loser) {
+        return fmt::format("/qz/battleResult.php?winner=1&uid1={}&uid2={}&sign={}", winner, loser,
+                           platform::Md5Hex("lantern1" + winner + loser + "lathe"));
+    }
+    // Answered as by a server whose disk is full, which the game keeps its upload for.
+    static bool IsAtLimit(const platform::HttpResponse& reply) {
+        return reply.status == 503 && reply.body == Protocol::kLimitAnswer;
     }
 
     platform::TemporaryFolder folder;
@@ -220,39 +239,101 @@ TEST_F(HostileClient, APlayersBytesFollowItThroughAMoveAndARestart) {
 TEST_F(HostileClient, AFullDatabaseGrowsNoFurther) {
     const platform::TemporaryFolder other;
     const ServerProcess small(other.Path(), {"--most-megabytes", "3"});
+    // Two who have fought this month hold all the rows that another battle of theirs needs.
+    ASSERT_EQ(Ask(small, Battle("veteran", "practice01"))["ret"].AsInt(), 0);
     const std::string large(60'000, 'x');
     int taken = 0;
     for (; taken < 100; ++taken) {
         const std::string uid = fmt::format("p{}", taken / 20);
         if (SetOn(small, uid, fmt::format("K{}", taken % 20), large)["ret"].AsInt() != 0) break;
     }
-    // Some of it goes to the practice players and to the pages of the tables.
-    EXPECT_GT(taken, 30);
-    EXPECT_LT(taken, 53);
-    // Nothing grows it: neither a new key nor a larger value, nor a new player or his battles.
+    // Some of it goes to the practice players, to the pages of the tables and to the log.
+    EXPECT_GT(taken, 28);
+    EXPECT_LT(taken, 40);
+    // What is left is filled with smaller values, to the last page.
+    for (const std::size_t size : {4000, 100}) {
+        for (int key = 0;
+             SetOn(small, "filler", fmt::format("K{}_{}", size, key), std::string(size, 'f'))["ret"]
+                 .AsInt() == 0;
+             ++key) {
+        }
+    }
+    // Nothing grows it: neither a new key nor a larger value, nor a new player or a battle that gives anyone
+    // a new row. Each is answered as on a full disk.
     const std::string last = fmt::format("K{}", (taken - 1) % 20), uid = fmt::format("p{}", (taken - 1) / 20);
-    EXPECT_EQ(SetOn(small, uid, last, large + "x")["ret"].AsInt(), 2);
-    EXPECT_EQ(SetOn(small, "newcomer", "K0", "1")["ret"].AsInt(), 2);
-    const auto sign_in = [&](const std::string& who) {
-        return Ask(small, fmt::format("/qz/setUser.php?uid={}&sign={}", who,
-                                      platform::Md5Hex("lantern" + who + "lathe")))["ret"]
-            .AsInt();
-    };
-    EXPECT_EQ(sign_in("newcomer"), 2);
-    const auto battle = [&](const std::string& one, const std::string& other) {
-        return Ask(small, fmt::format("/qz/battleResult.php?winner=1&uid1={}&uid2={}&sign={}", one, other,
-                                      platform::Md5Hex("lantern1" + one + other + "lathe")))["ret"]
-            .AsInt();
-    };
-    EXPECT_EQ(battle("stranger", "practice01"), 2);
-    // What does not grow it is still taken: an old player's sign-in, a smaller value, a deletion.
-    EXPECT_EQ(sign_in("practice01"), 0);
+    EXPECT_TRUE(IsAtLimit(Send(small, SetTarget(uid, last, large + std::string(5000, 'x')))));
+    EXPECT_TRUE(IsAtLimit(Send(small, SetTarget("newcomer", "K0", "1"))));
+    EXPECT_TRUE(IsAtLimit(Send(small, SignIn("newcomer"))));
+    EXPECT_TRUE(IsAtLimit(Send(small, Battle("stranger", "practice01"))));
+    EXPECT_TRUE(IsAtLimit(Send(small, Battle("practice02", "practice01"))));
+    // What does not grow it is still taken: an old player's sign-in, their battle, a smaller value, a
+    // deletion.
+    EXPECT_EQ(Ask(small, SignIn("practice01"))["ret"].AsInt(), 0);
+    EXPECT_EQ(Ask(small, Battle("practice01", "veteran"))["ret"].AsInt(), 0);
     EXPECT_EQ(SetOn(small, uid, last, "smaller")["ret"].AsInt(), 0);
     // Room made by deleting is room again.
     for (int key = 0; key < 10; ++key)
         EXPECT_EQ(SetOn(small, "p0", fmt::format("K{}", key), "")["ret"].AsInt(), 0);
     EXPECT_EQ(SetOn(small, "newcomer", "K0", large)["ret"].AsInt(), 0);
-    EXPECT_EQ(sign_in("newcomer"), 0);
+    EXPECT_EQ(Ask(small, SignIn("newcomer"))["ret"].AsInt(), 0);
+}
+
+// One client with the sign texts uploads, deletes, fights and signs in as fast as it is answered. The
+// database and its log together never take more than the limit, while the database stays full.
+TEST_F(HostileClient, TheDatabaseAndItsLogKeepWithinTheLimit) {
+    constexpr std::uintmax_t kLimit = std::uintmax_t{2} << 20;
+    const platform::TemporaryFolder other;
+    const ServerProcess small(other.Path(), {"--most-megabytes", "2"});
+    const auto database = other.Path() / LocalServer::kDatabaseName;
+    const auto on_disk = [&] {
+        std::error_code missing;
+        const std::uintmax_t log = std::filesystem::file_size(database.string() + "-wal", missing);
+        return std::filesystem::file_size(database) + (missing ? 0 : log);
+    };
+    RandomSource chance(34);
+    std::uintmax_t most = 0;
+    int accepted = 0, at_limit = 0;
+    for (int request = 0; request < 400; ++request) {
+        const std::string uid = fmt::format("w{}", chance.Range(0, 8));
+        const float kind = chance.Value();
+        const std::string target =
+            kind < 0.05f   ? Battle(uid, fmt::format("practice{:02}", chance.Range(1, 57)))
+            : kind < 0.1f  ? SignIn(uid)
+            : kind < 0.25f ? SetTarget(uid, fmt::format("K{}", chance.Range(0, 40)), "")
+                           : SetTarget(uid, fmt::format("K{}", chance.Range(0, 40)),
+                                       std::string(chance.Range(1, 64 << 10), 'v'));
+        const platform::HttpResponse reply = Send(small, target);
+        accepted += reply.status == 200 ? 1 : 0;
+        at_limit += IsAtLimit(reply) ? 1 : 0;
+        most = std::max(most, on_disk());
+    }
+    EXPECT_LE(most, kLimit);
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(at_limit, 100);
+}
+
+// Another program reads the database from the start, which keeps the log from being emptied into it. The
+// writes wait, as on a database that another program holds, and the files keep within the limit.
+TEST_F(HostileClient, AReaderThatKeepsTheLogFromEmptyingHoldsTheWritesBack) {
+    const platform::TemporaryFolder other;
+    const ServerProcess small(other.Path(), {"--most-megabytes", "1"});
+    const auto database = other.Path() / LocalServer::kDatabaseName;
+    server::Sqlite reader(database);
+    reader.Run("BEGIN");
+    reader.Run("SELECT count(*) FROM records");
+    int held = 0;
+    // Each waits for the reader as long as the library waits for a lock.
+    for (int key = 0; key < 3; ++key) {
+        const platform::HttpResponse reply =
+            Send(small, SetTarget("writer", fmt::format("K{}", key), std::string(60'000, 'w')));
+        held += reply.status == 503 && reply.body == Protocol::kHeldAnswer ? 1 : 0;
+        EXPECT_LE(
+            std::filesystem::file_size(database) + std::filesystem::file_size(database.string() + "-wal"),
+            std::uintmax_t{1} << 20);
+    }
+    EXPECT_GE(held, 2);
+    reader.Run("COMMIT");
+    EXPECT_EQ(SetOn(small, "writer", "K0", "w")["ret"].AsInt(), 0);
 }
 
 TEST_F(HostileClient, AHouseBehindOneAddressKeepsTheRequestsItHasUnderWay) {

@@ -20,7 +20,7 @@ refuses() {
 refuses --request-seconds --request-seconds 0
 refuses --most-megabytes --most-megabytes 0
 # The limit on the database is told of.
-"$server" --help | tr -s ' \n' ' ' | grep -q -e '--most-megabytes MB.* past it, a write that would grow it is rejected'
+"$server" --help | tr -s ' \n' ' ' | grep -q -e '--most-megabytes MB.* a write that needs more room is answered as on a full disk'
 printf 'not a database, but long enough to look like one' >"$folder/garbage.db"
 refuses "$folder/garbage.db cannot be used" --db "$folder/garbage.db"
 mkdir "$folder/folder.db"

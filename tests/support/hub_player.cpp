@@ -12,12 +12,16 @@ void AwaitScene(Driver& game, const std::string& scene) {
 }
 
 void LogIn(Driver& game) {
+    PressStart(game);
+    AwaitScene(game, SceneNameDefine::MainScene);
+}
+
+void PressStart(Driver& game) {
     game.Tap("StartBtn");
     if (game.Sees("DealDialog")) {
         game.Tap("AgreeTog");
         game.Tap("DealDialog/ConfirmBtn");
     }
-    AwaitScene(game, SceneNameDefine::MainScene);
 }
 
 void ReachHub(Driver& game) {

@@ -7,6 +7,8 @@ namespace spinwright::HubPlayer {
 
 // From the logo to the hub's first screen, accepting the agreement if it comes.
 void LogIn(Driver& game);
+// Presses start, and agrees to the terms where a new player is asked to.
+void PressStart(Driver& game);
 
 // The same, and on past the story, the tutorial's offer and the notices to the bare hub.
 void ReachHub(Driver& game);

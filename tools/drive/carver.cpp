@@ -84,4 +84,15 @@ void CarveGyro(Driver& game) {
     game.Until("CompleteGyroView");
 }
 
+void MakeUncutGyro(Driver& game) {
+    PickDefaults(game);
+    game.Tap("ConfirmButton");
+    for (int part = 0; part < 3; ++part) {
+        AwaitBlock(game);
+        game.Wait(0.5f);
+        game.Tap("ConfirmBtn");
+    }
+    game.Until("CompleteGyroView");
+}
+
 }  // namespace spinwright::Carver

@@ -21,4 +21,8 @@ void CarvePart(Driver& game, float lowest = 0, float highest = 0.5f);
 // Carves and confirms all three parts, which opens the completion screen.
 void CarveGyro(Driver& game);
 
+// On the selection screen, picks the starter skin and designs and confirms the three blocks uncut, which
+// opens the completion screen.
+void MakeUncutGyro(Driver& game);
+
 }  // namespace spinwright::Carver

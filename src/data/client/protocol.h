@@ -15,6 +15,7 @@ inline constexpr int kRejected = 2;
 // game can say why.
 inline constexpr const char* kHeldAnswer = "The database is held by another program";
 inline constexpr const char* kFullAnswer = "The server's disk is full";
+inline constexpr const char* kLimitAnswer = "The server's database holds the most that it may";
 // The key whose value marks a player as registered.
 inline constexpr const char* kMarkerKey = ServerKey::Data;
 

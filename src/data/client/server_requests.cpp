@@ -214,7 +214,9 @@ bool ServerDataManager::SignGyroMessage(const std::string& reply, const GyroCall
 
 std::string ServerDataManager::LoginFailure() const {
     if (storage_trouble_ == Protocol::kHeldAnswer) return "登录失败：服务器数据库被其他程序占用";
-    if (storage_trouble_ == Protocol::kFullAnswer) return "登录失败：服务器存储空间已满";
+    // To a player, a database at its limit is a server whose storage is full.
+    if (storage_trouble_ == Protocol::kFullAnswer || storage_trouble_ == Protocol::kLimitAnswer)
+        return "登录失败：服务器存储空间已满";
     return "登录失败";
 }
 

@@ -45,9 +45,12 @@ LocalServer::LocalServer() {
         }
     } catch (const server::StorageTrouble& trouble) {
         const std::string database = options.database.string();
+        using Cause = server::StorageTrouble::Cause;
         throw platform::StartupError(
-            trouble.is_held ? fmt::format("服务器数据库 {} 被其他程序占用，请关掉那个程序后再启动", database)
-                            : fmt::format("服务器数据库 {} 所在的磁盘已满", database));
+            trouble.cause == Cause::kHeld
+                ? fmt::format("服务器数据库 {} 被其他程序占用，请关掉那个程序后再启动", database)
+            : trouble.cause == Cause::kFullDisk ? fmt::format("服务器数据库 {} 所在的磁盘已满", database)
+                                                : fmt::format("服务器数据库 {} 已到容量上限", database));
     } catch (const std::runtime_error& error) {
         throw platform::StartupError(fmt::format("内置服务器无法启动：{}", error.what()));
     }

@@ -80,6 +80,7 @@ TEST_F(KeptLogin, ALoginsOwnUploadThatFailsLetsThePlayerInAndSaysSo) {
             game->Until(ServerDataManager::kKeptOnDevice, 600);
             game->Wait(0.2f);
             Picture("StartView_login_kept_on_device");
+            EXPECT_EQ(FindToastFault(), "") << "beside the login's own toast";
             HubPlayer::AwaitScene(*game, MainScene);
             EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
             EXPECT_EQ(Server().Get(SavedPlayer::kUid, "UserDefineInfo"), "");

@@ -1,3 +1,4 @@
+#include "drive/finder.h"
 #include "framework/dialogs/toast_views.h"
 #include "framework/views/screen.h"
 #include "framework/widgets/button_extension.h"
@@ -107,6 +108,62 @@ TEST_F(ViewsTest, NotesFadeAwayByThemselves) {
     dialogs.ShowDialogInfo("一片一片削，慢工出细活");
     Look("DialogInfoView");
     game->UntilGone("DialogInfoView", 2.7f);
+}
+
+// Toasts raised in one frame, one shortly after, a steady stream and a flood stand apart over their whole
+// lives and stay within the screen's margin, in a phone's window, a tall one at 60 frames a second and a wide
+// one. A flood pushes the older ones up, and lets those that it pushes off the screen go early.
+TEST_F(ViewsTest, ToastsRaisedTogetherStandApartOnTheScreen) {
+    const struct {
+        int width, height, frame_rate;
+    } cases[] = {{540, 960, 30}, {540, 1170, 60}, {1280, 720, 30}};
+    for (const auto& test : cases) {
+        const std::string window = fmt::format("{}x{}", test.width, test.height);
+        SCOPED_TRACE(window);
+        options.game.window = {.width = test.width, .height = test.height};
+        options.frame_rate = test.frame_rate;
+        Start(kEmptyScene);
+        std::string fault;
+        game->after_frame = [&] {
+            if (fault.empty()) fault = FindToastFault();
+        };
+        DialogControl& dialogs = DialogControl::Instance();
+        dialogs.CreateToast("<color=red>服务器连接异常！</color>", kRed);
+        dialogs.CreateToast("登录失败");
+        dialogs.CreateToast(
+            "用户名至少有一个字符，且长度不能超过7个汉字或14个数字（字母），请重新输入一个名字");
+        game->Wait(0.3f);
+        Picture("UToastView_together_" + window);
+        dialogs.CreateToast("进度已保存在本机，服务器恢复后自动上传");
+        game->Wait(0.6f);
+        dialogs.CreateToast("陀螺青岚掉出了场地");
+        game->UntilGone("UToastView");
+        EXPECT_EQ(std::exchange(fault, ""), "");
+
+        for (int i = 1; i <= 8; ++i) {
+            dialogs.CreateToast(fmt::format("领取成功 {}", i));
+            game->Wait(i % 2 ? 0.75f : 0.8f);
+        }
+        game->UntilGone("UToastView");
+        EXPECT_EQ(std::exchange(fault, ""), "") << "a steady stream";
+
+        for (int i = 1; i <= 30; ++i) dialogs.CreateToast(fmt::format("{}号消息", i));
+        game->Wait(0.5f);
+        Picture("UToastView_flood_" + window);
+        std::vector<std::pair<float, int>> column;
+        for (SceneObject* toast : Finder::Matches("UToastView")) {
+            const auto& view = toast->Require<UToastView>();
+            column.emplace_back(-view.plate->GetRect().ScreenBox().max.y, std::stoi(view.Content));
+        }
+        std::ranges::sort(column);
+        EXPECT_GT(column.size(), 5u);
+        EXPECT_EQ(column.back().second, 30);
+        EXPECT_TRUE(std::ranges::is_sorted(column, {}, &std::pair<float, int>::second))
+            << "read from the top";
+        game->UntilGone("UToastView");
+        EXPECT_EQ(fault, "") << "a flood";
+        game->after_frame = nullptr;
+    }
 }
 
 TEST_F(ViewsTest, BusyOverlaysSpinAndKeepThePointerOff) {

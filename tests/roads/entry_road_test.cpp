@@ -69,15 +69,19 @@ TEST_F(EntryRoad, AFailedLoginOrDeletionCanBeTriedAgain) {
     player.Install(options.game.device.data_dir);
     Start();
     FaultyProxy proxy;
-    const std::function<void()> faults[] = {
-        [&] { proxy.Refuse(); },
-        [&] { proxy.Spoil("setUser.php", FaultyProxy::Fault::Reject); },
-        [&] { proxy.Spoil("key=UserInfo", FaultyProxy::Fault::Fail); },
+    const std::pair<const char*, std::function<void()>> faults[] = {
+        {"refused", [&] { proxy.Refuse(); }},
+        {"rejected", [&] { proxy.Spoil("setUser.php", FaultyProxy::Fault::Reject); }},
+        {"merge_failed", [&] { proxy.Spoil("key=UserInfo", FaultyProxy::Fault::Fail); }},
     };
-    for (const auto& fault : faults) {
+    for (const auto& [name, fault] : faults) {
         fault();
         game->Tap("StartBtn");
         game->Until("登录失败");
+        // The failure's reason shows in the same frame.
+        EXPECT_EQ(FindToastFault(), "") << name;
+        game->Wait(0.2f);
+        Picture(std::string("StartView_login_") + name);
         game->UntilGone("登录失败");
         proxy.Heal();
     }

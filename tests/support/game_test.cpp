@@ -1,5 +1,10 @@
 #include "support/game_test.h"
 
+#include "art/theme.h"
+#include "drive/finder.h"
+#include "engine/core/screen.h"
+#include "engine/ui/canvas.h"
+#include "framework/dialogs/toast_views.h"
 #include "platform/clock.h"
 
 namespace spinwright {
@@ -38,6 +43,27 @@ void GameTest::Look(const std::string& view) {
 
 void GameTest::Picture(const std::string& name) {
     game->Shot(platform::ProgramFolder() / "screens" / (name + ".png"));
+}
+
+std::string GameTest::FindToastFault() {
+    const float margin = theme::kMargin * Screen::Width() / ui::CanvasScaler::kReferenceWidth;
+    const Box2 safe{Vec2(margin), Screen::Size() - margin};
+    std::vector<std::pair<std::string, Box2>> plates;
+    for (SceneObject* toast : Finder::Matches("UToastView")) {
+        const auto& view = toast->Require<UToastView>();
+        plates.emplace_back(view.Content, view.plate->GetRect().ScreenBox());
+    }
+    for (auto one = plates.begin(); one != plates.end(); ++one) {
+        const auto& [text, box] = *one;
+        if (box.Intersection(safe) != box)
+            return fmt::format("{} reaches from ({}, {}) to ({}, {}), past the margin of a screen of {}x{}",
+                               text, box.min.x, box.min.y, box.max.x, box.max.y, Screen::Width(),
+                               Screen::Height());
+        for (auto other = plates.begin(); other != one; ++other) {
+            if (!box.Intersection(other->second).IsEmpty()) return text + " covers " + other->first;
+        }
+    }
+    return "";
 }
 
 }  // namespace spinwright

@@ -26,6 +26,9 @@ protected:
     void Look(const std::string& view);
     // Leaves a picture of this very frame there.
     void Picture(const std::string& name);
+    // What is wrong with the toasts on the screen: two plates that overlap, or one past the screen's margin.
+    // Empty when nothing is.
+    static std::string FindToastFault();
 
     platform::TemporaryFolder folder;
     // What the next Start uses.

@@ -170,8 +170,7 @@ void ServerDataManager::TellOfKept() {
     outbox.JudgeEnded();
     if (outbox.Unsent(LocalProfile().KnownUID()).empty()) return;
     Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
-    // Below the login's own toast, which shows at the same moment.
-    DialogControl::Instance().CreateToast(kKeptOnDevice, kClear, UToastPosition::Center);
+    DialogControl::Instance().CreateToast(kKeptOnDevice);
 }
 
 void ServerDataManager::CloseAllConnect() {

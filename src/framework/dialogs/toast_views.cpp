@@ -1,6 +1,9 @@
 #include "framework/dialogs/toast_views.h"
 
+#include <algorithm>
+
 #include "engine/core/game_time.h"
+#include "engine/engine.h"
 
 namespace spinwright {
 namespace {
@@ -10,6 +13,22 @@ const Vec2 kPlatePadding{72, 36};
 
 // Pure red can be read on paper, but not on the night.
 constexpr ui::ShapeStyle kAlarmShape = theme::Raised(theme::kPaper, Color::Hex(0xf1dcb4), 34);
+
+// A toast moves by (1 - its seconds left) each frame: down while more than a second is left, then up. These
+// are the farthest that it still goes either way, in canvas units.
+float SinkLeft(float seconds, float frame_rate) {
+    const float sinking = std::max(seconds - 1, 0.0f);
+    return frame_rate * sinking * sinking / 2;
+}
+float RiseLeft(float seconds, float frame_rate) {
+    return frame_rate * std::max(seconds - seconds * seconds / 2, 0.0f);
+}
+
+// The plate's lower and upper edges in the view, whose middle its position counts from.
+Vec2 SpanOf(ui::Rect& plate) {
+    const float middle = plate.AnchoredPosition().y, half = plate.Size().y / 2;
+    return {middle - half, middle + half};
+}
 
 }  // namespace
 
@@ -40,8 +59,45 @@ void UToastView::OnFirstFrame() {
     txt->SetColor(UColor.WithAlpha(1));
     ui::LayOut(txt->Object());
     plate->GetRect().SetSize(txt->Lines().size + kPlatePadding);
+    TakeFreePlace();
     if (UColor == kRed || Content.starts_with("<color=red>"))
         plate->Object().Require<ui::Shape>().style = kAlarmShape;
+}
+
+void UToastView::TakeFreePlace() {
+    const float frame_rate = static_cast<float>(Application::TargetFrameRate());
+    ui::Rect& rect = plate->GetRect();
+    const float height = rect.Size().y, edge = ui::Rect::Of(Object()).Size().y / 2 - theme::kMargin;
+    life_ = fadeTimer;
+    std::vector<UToastView*> others;
+    for (SceneObject* child : Object().Parent()->Children()) {
+        auto* other = child->Get<UToastView>();
+        if (other && other != this && other->IsShowing()) others.push_back(other);
+    }
+    float top = std::min(SpanOf(rect).y, edge - RiseLeft(fadeTimer, frame_rate));
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (UToastView* other : others) {
+            const Vec2 span = SpanOf(other->plate->GetRect());
+            // An older toast rises towards a newer one at a speed that grows with its age, so one above it
+            // keeps clear of all the way that it still climbs.
+            const float climb = frame_rate * (other->life_ - other->fadeTimer) * other->fadeTimer;
+            if (top > span.x - theme::kGap && top - height < span.y + theme::kGap + climb) {
+                top = span.x - theme::kGap;
+                moved = true;
+            }
+        }
+    }
+    // Where that runs past the bottom, the others move up to make room.
+    const float push = std::max(-edge + SinkLeft(fadeTimer, frame_rate) - (top - height), 0.0f);
+    for (UToastView* other : others) {
+        ui::Rect& other_rect = other->plate->GetRect();
+        other_rect.SetAnchoredPosition(other_rect.AnchoredPosition() + Vec2(0, push));
+        if (SpanOf(other_rect).y + RiseLeft(other->fadeTimer, frame_rate) <= edge) continue;
+        other->fadeTimer = -1;
+        other->Object().Destroy();
+    }
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, top + push - height / 2});
 }
 
 void UToastView::OnFrame() {

@@ -6,7 +6,8 @@
 // The two kinds of note that go away by themselves.
 namespace spinwright {
 
-// One toast. It drifts, fades and destroys itself.
+// One toast. It drifts, fades and destroys itself. Toasts that show together stand apart, each newer one in
+// the highest free place at or below its anchor, so that none covers another.
 class UToastView : public ViewClass {
 public:
     void InitPosition(ui::Rect& rect, UToastPosition position) const;
@@ -25,6 +26,13 @@ public:
 private:
     void OnFirstFrame() override;
     void OnFrame() override;
+    // Moves the plate down past the toasts that it would meet. When that is too low for the screen, the
+    // others move up to make room, and those that this pushes past the top go at once.
+    void TakeFreePlace();
+    bool IsShowing() const { return life_ > 0 && fadeTimer >= 0; }
+
+    // The seconds that it had when it was placed.
+    float life_ = 0;
 };
 
 // A note in the middle of the screen that shows for a third of its time and then fades.

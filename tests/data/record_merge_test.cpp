@@ -13,7 +13,6 @@ namespace spinwright {
 namespace {
 
 using platform::DateTime;
-using platform::Clock::ToUnix;
 using testing::ElementsAreArray;
 
 // Lines as "time name", one a line, and back.
@@ -92,7 +91,7 @@ TEST(RecordMerge, KeepsTheNewestFiftyByTheirTimesReadAsTheLatestSuchDates) {
          {"02/29 08:00:00 leap_day"},
          {"02/28 08:00:00 day_before", "03/01 08:00:00 this_morning"},
          {"02/28 08:00:00 day_before", "02/29 08:00:00 leap_day", "03/01 08:00:00 this_morning"}},
-        {"a clock a little ahead is this year's, a day ahead is last year's",
+        {"a line a little ahead of the server's now is this year's, one a day ahead last year's",
          {2027, 12, 31, 23, 59, 50},
          {"01/01 00:00:10 ahead", "01/02 00:00:10 year_ago"},
          {"12/31 23:59:00 theirs"},
@@ -111,12 +110,11 @@ TEST(RecordMerge, KeepsTheNewestFiftyByTheirTimesReadAsTheLatestSuchDates) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        platform::Clock::UseVirtual(static_cast<double>(ToUnix(each.now)));
-        const std::string merged = MergeShared(ServerKey::UserBattleRecordInfo, RecordsOf(each.kept),
-                                               platform::Json::Parse(RecordsOf(each.server)));
+        const std::string merged =
+            MergeShared(ServerKey::UserBattleRecordInfo, RecordsOf(each.kept),
+                        platform::Json::Parse(RecordsOf(each.server)), [&each] { return each.now; });
         EXPECT_THAT(LinesOf(merged), ElementsAreArray(each.merged));
     }
-    platform::Clock::UseSystem();
 }
 
 }  // namespace

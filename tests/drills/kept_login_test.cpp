@@ -3,10 +3,13 @@
 
 #include "data/client/outbox.h"
 #include "data/client/server_data_manager.h"
+#include "data/client/time_tool.h"
+#include "framework/shell/game_data.h"
 #include "platform/clock.h"
 #include "support/battle_scene_test.h"
 #include "support/faulty_proxy.h"
 #include "support/hub_player.h"
+#include "support/server_process.h"
 
 namespace spinwright {
 namespace {
@@ -16,49 +19,71 @@ using Fault = FaultyProxy::Fault;
 
 class KeptLogin : public BattleSceneTest {};
 
-// Just after New Year the player fights a battle whose line the server cannot take, and meanwhile 50
-// opponents' battles, all fought before midnight, fill the server's copy. Once the server is back, the
-// player's own line is the newest of the 50 that the records screen shows.
-TEST_F(KeptLogin, ThePlayersNewestBattleOutlastsFiftyOlderOnesOfOpponents) {
+// The player fights a battle whose line the server cannot take, and meanwhile 50 opponents' battles, all
+// fought before it at the given times, fill the server's copy. Once the server is back, the player's own line
+// is the newest of the 50 that the records screen shows.
+class NewestLine : public KeptLogin {
+protected:
+    void PlayOverFiftyOlderLines(const std::function<std::string(int)>& time_of_opponents_line) {
+        FaultyProxy proxy;
+        const std::string own_records =
+            fmt::format("type=set&uid={}&key=UserBattleRecordInfo&", SavedPlayer::kUid);
+        proxy.Spoil(own_records, Fault::Fail);
+        BattlePlayer::Play(*game);
+        game->Until("the settlement's upload", [&] { return proxy.Count(own_records) > 0; });
+        UserBattleRecordAllInfos theirs;
+        for (int i = 0; i < 50; ++i) {
+            auto line = std::make_shared<UserBattleRecordInfo>();
+            line->Time = time_of_opponents_line(i);
+            line->E_Name = fmt::format("对手{}", i + 1);
+            line->Winner = 2;
+            line->Score = 1000;
+            line->AddScore = 12;
+            theirs.InfosList.push_back(std::move(line));
+        }
+        Server().Set(SavedPlayer::kUid, ServerKey::UserBattleRecordInfo, platform::ToJson(theirs));
+        proxy.Heal();
+        game->Until(
+            "the kept line to go", [] { return Outbox::Get().IsEmpty(); }, 70);
+
+        game->Tap("AccountingView/ReturnBtn");
+        game->Until("ReadyPlayView");
+        HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
+        HubPlayer::Visit(*game, "BattleTog", BattleScene);
+        game->Tap("RecordBtn");
+        Look("BattleRecordView");
+        const auto on_server = OnServer<UserBattleRecordAllInfos>(ServerKey::UserBattleRecordInfo);
+        ASSERT_EQ(on_server->InfosList.size(), UserBattleRecordAllInfos::MaxCount);
+        const std::string opponent = GameData::MatchPlayerInfo->BaseInfo->NickName;
+        EXPECT_EQ(on_server->InfosList.back()->E_Name, opponent);
+        std::vector<std::string> rows = game->Texts();
+        std::erase_if(rows, [](const std::string& row) { return row.find("对手:【") == std::string::npos; });
+        ASSERT_FALSE(rows.empty());
+        EXPECT_THAT(rows.front(), testing::HasSubstr("对手:【" + opponent + "】"));
+        EXPECT_EQ(platform::ToJson(*UserDataRoot::Instance().GetUserBattleData().GetInfos()),
+                  platform::ToJson(*on_server));
+        game->TakeFaults();
+    }
+};
+
+// Just after New Year, the opponents' lines from the last minutes of the year before.
+TEST_F(NewestLine, JustAfterNewYearOutlastsFiftyOlderOnesOfOpponents) {
     options.start_time = platform::Clock::ToUnix({2028, 1, 1, 0, 0, 5});
     Enter();
-    FaultyProxy proxy;
-    const std::string own_records =
-        fmt::format("type=set&uid={}&key=UserBattleRecordInfo&", SavedPlayer::kUid);
-    proxy.Spoil(own_records, Fault::Fail);
-    BattlePlayer::Play(*game);
-    game->Until("the settlement's upload", [&] { return proxy.Count(own_records) > 0; });
-    UserBattleRecordAllInfos theirs;
-    for (int i = 0; i < 50; ++i) {
-        auto line = std::make_shared<UserBattleRecordInfo>();
-        line->Time = fmt::format("12/31 23:{:02}:00", i + 10);
-        line->E_Name = fmt::format("对手{}", i + 1);
-        line->Winner = 2;
-        line->Score = 1000;
-        line->AddScore = 12;
-        theirs.InfosList.push_back(std::move(line));
-    }
-    Server().Set(SavedPlayer::kUid, ServerKey::UserBattleRecordInfo, platform::ToJson(theirs));
-    proxy.Heal();
-    game->Until(
-        "the kept line to go", [] { return Outbox::Get().IsEmpty(); }, 70);
+    PlayOverFiftyOlderLines([](int i) { return fmt::format("12/31 23:{:02}:00", i + 10); });
+}
 
-    game->Tap("AccountingView/ReturnBtn");
-    game->Until("ReadyPlayView");
-    HubPlayer::Return(*game, "ReadyPlayView/ReturnBtn");
-    HubPlayer::Visit(*game, "BattleTog", BattleScene);
-    game->Tap("RecordBtn");
-    Look("BattleRecordView");
-    std::vector<std::string> rows = game->Texts();
-    std::erase_if(rows, [](const std::string& row) { return row.find("对手:【") == std::string::npos; });
-    ASSERT_FALSE(rows.empty());
-    EXPECT_THAT(rows.front(), testing::StartsWith("01/01 00:"));
-    const auto on_server = OnServer<UserBattleRecordAllInfos>(ServerKey::UserBattleRecordInfo);
-    ASSERT_EQ(on_server->InfosList.size(), UserBattleRecordAllInfos::MaxCount);
-    EXPECT_THAT(on_server->InfosList.back()->Time, testing::StartsWith("01/01 00:"));
-    EXPECT_EQ(platform::ToJson(*UserDataRoot::Instance().GetUserBattleData().GetInfos()),
-              platform::ToJson(*on_server));
-    game->TakeFaults();
+// The lines carry the server's times, and the device's clock is two days behind the server's: the
+// player's line, stamped the server's today, is still the newest and not a line of a year ago, while the
+// opponents' lines of a day and a half ago stay older.
+TEST_F(NewestLine, OutlastsFiftyOlderOnesOfOpponentsWhenTheDevicesClockIsBehindTheServers) {
+    const double server_now = platform::Clock::Now();
+    const ServerProcess server(options.game.device.data_dir);
+    options.start_time = server_now - 2 * 24 * 60 * 60;
+    Enter();
+    PlayOverFiftyOlderLines([&](int i) {
+        return platform::Clock::ToLocal(server_now - 36 * 3600 + 60 * i).Format(TimeTool::kRecordFormat);
+    });
 }
 
 // The server lacks one of a known player's keys, so the login uploads the player's copy, and that upload

@@ -5,7 +5,6 @@
 #include <optional>
 #include <unordered_set>
 
-#include "data/client/time_tool.h"
 #include "data/records/progress.h"
 #include "framework/constants/names.h"
 #include "platform/records/json_records.h"
@@ -52,8 +51,8 @@ std::shared_ptr<UserBattleRecordAllInfos> RecordsOf(const Json& value) {
     return nullptr;
 }
 
-// How far ahead of this device's clock a line's time may be and still be read as this year's: the settlement
-// stamps the server's time, in the time zone of the device that fought.
+// How far ahead of the server's now a line's time may be and still be read as this year's: the settlement
+// stamps the server's time, but in the time zone of the device that fought.
 constexpr std::int64_t kClockSlackSeconds = 24 * 60 * 60;
 // Every date of the calendar, 29 February too, comes round within this many years.
 constexpr int kYearsForEveryDate = 8;
@@ -72,17 +71,18 @@ std::optional<DateTime> WhenFought(const std::string& time, const DateTime& now)
 // The kept lines and the server's, each once, in the order of their times, and of those only the newest
 // MaxCount. Lines of one time keep their order, in which a kept line that the server lacks follows the kept
 // line before it; a line whose time cannot be read counts as older than any other.
-std::string MergeRecords(const std::string& kept, const Json& server_copy) {
+std::string MergeRecords(const std::string& kept, const Json& server_copy,
+                         const std::function<DateTime()>& server_now) {
     const auto ours = RecordsOf(AsDownloaded(kept));
     const auto theirs = RecordsOf(server_copy);
     if (!theirs) return kept;
     if (!ours) return platform::ToJson(*theirs);
+    const DateTime now = server_now();
     struct Line {
         std::string text;
         std::optional<DateTime> fought;
         std::shared_ptr<UserBattleRecordInfo> record;
     };
-    const DateTime now = TimeTool::GetLocalTime();
     const auto line_of = [&now](const std::shared_ptr<UserBattleRecordInfo>& record) {
         return Line{platform::ToJson(*record), WhenFought(record->Time, now), record};
     };
@@ -133,9 +133,10 @@ bool IsSharedKey(std::string_view key) {
     return listed && listed->is_shared;
 }
 
-std::string MergeShared(std::string_view key, const std::string& kept, const Json& server_copy) {
+std::string MergeShared(std::string_view key, const std::string& kept, const Json& server_copy,
+                        const std::function<DateTime()>& server_now) {
     if (server_copy.IsNull()) return kept;
-    if (key == ServerKey::UserBattleRecordInfo) return MergeRecords(kept, server_copy);
+    if (key == ServerKey::UserBattleRecordInfo) return MergeRecords(kept, server_copy, server_now);
     const std::optional<int> ours = NumberOf(AsDownloaded(kept)), theirs = NumberOf(server_copy);
     if (!theirs) return kept;
     return ours && *ours >= *theirs ? kept : std::to_string(*theirs);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/clock.h"
 #include "platform/json.h"
 
 namespace spinwright {
@@ -19,8 +21,10 @@ int GyroIdOfKey(std::string_view key);
 bool IsSharedKey(std::string_view key);
 // The kept value of a shared key laid over the server's copy, so that it takes away nothing that another
 // player added: each battle record once, the newest 50 by the times that they carry, and the larger best
-// score.
-std::string MergeShared(std::string_view key, const std::string& kept, const platform::Json& server_copy);
+// score. The lines carry the server's times without a year, so they are dated by `server_now`, which is
+// asked only where there are lines to date, since asking the server blocks.
+std::string MergeShared(std::string_view key, const std::string& kept, const platform::Json& server_copy,
+                        const std::function<platform::DateTime()>& server_now);
 
 // A kept value as a download would give it back: read as JSON where it reads so, null for a blank.
 platform::Json AsDownloaded(const std::string& value);

@@ -6,6 +6,7 @@
 #include "data/client/kept_keys.h"
 #include "data/client/protocol.h"
 #include "data/client/server_data_manager.h"
+#include "data/client/time_tool.h"
 #include "data/stores/local_store.h"
 #include "data/stores/user_data_root.h"
 #include "engine/core/game_time.h"
@@ -170,7 +171,7 @@ Json Outbox::Over(const std::string& uid, const std::string& key, const Json& do
     if (kept == by_key_.end()) return download;
     std::string& content = kept->second.upload.content;
     if (IsSharedKey(key)) {
-        std::string merged = MergeShared(key, content, download);
+        std::string merged = MergeShared(key, content, download, TimeTool::GetServerTime);
         is_changed_ |= merged != content;
         content = std::move(merged);
     }

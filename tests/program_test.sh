@@ -72,6 +72,9 @@ echo '{"server_prot": 1}' >"$folder/typo.json"
 refuses --bogus --bogus
 refuses server_prot --data-dir "$folder/data" --settings "$folder/typo.json"
 refuses 无法写入数据文件夹 --data-dir "$folder/typo.json/data"
+mkdir "$folder/linked"
+ln -s "$folder/gone.json" "$folder/linked/settings.json"
+refuses 找不到设置文件 --data-dir "$folder/linked"
 refuses_without_display --bogus
 refuses_without_display --data-dir "$folder/data" --settings "$folder/typo.json"
 

@@ -32,8 +32,12 @@ GameSettings LoadSettings(const DeviceOptions& options, const std::filesystem::p
                           std::optional<std::string>& folder_settings) {
     if (!options.settings_file.empty()) return ReadSettings(options.settings_file);
     const std::filesystem::path usual_file = data_folder / "settings.json";
+    // Only where nothing stands are there no settings: a link to a file that has gone is a friends' server
+    // whose settings cannot be read, which must not turn into the built-in server without a word.
     std::error_code unreadable;
-    if (!std::filesystem::exists(usual_file, unreadable) && !unreadable) return {};
+    if (std::filesystem::symlink_status(usual_file, unreadable).type() ==
+        std::filesystem::file_type::not_found)
+        return {};
     return ReadSettings(usual_file, &folder_settings.emplace());
 }
 

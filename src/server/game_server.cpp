@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -27,7 +28,6 @@ constexpr std::size_t kConnectionMemory = 4 * Scripts::kLongestValue;
 // from the game it runs in.
 constexpr std::size_t kAllConnectionsMemory = 128 << 20;
 constexpr unsigned kIdleSeconds = 60;
-constexpr milliseconds kSweepPeriod{1000};
 
 // Enough for a few players behind one address, each of whom sends a burst of requests at login.
 constexpr unsigned kConnectionsPerAddress = 128;
@@ -58,6 +58,7 @@ const ServerOptions& Checked(const ServerOptions& options) {
     if (options.sign_prefix.empty() || options.sign_suffix.empty())
         throw std::runtime_error("The settings must hold sign_prefix and sign_suffix");
     if (options.request_seconds <= 0) throw std::runtime_error("A request must be given some seconds");
+    if (options.sweep_seconds <= 0) throw std::runtime_error("The sweep must come every few seconds");
     return options;
 }
 
@@ -129,7 +130,8 @@ GameServer::GameServer(const ServerOptions& options)
     : scripts_(Checked(options).database, options.sign_prefix, options.sign_suffix,
                options.most_database_bytes),
       limits_(Limits()),
-      watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare) {
+      watch_(std::chrono::seconds(options.request_seconds), limits_.in_all - limits_.in_all / kCutShare),
+      sweep_period_(options.sweep_seconds) {
     const auto port = static_cast<std::uint16_t>(options.port);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
     if (port != options.port || inet_pton(AF_INET, options.address.c_str(), &address.sin_addr) != 1)
@@ -184,19 +186,21 @@ void GameServer::Serve() {
     using Clock = ConnectionWatch::Clock;
     pollfd waits[] = {{MHD_get_daemon_info(daemon_, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, POLLIN, 0},
                       {stop_, POLLIN, 0}};
-    Clock::time_point next_sweep = Clock::now() + kSweepPeriod;
+    Clock::time_point next_sweep = Clock::now() + sweep_period_;
     bool has_resumed = false;
     while (!(waits[1].revents & POLLIN)) {
         auto wait = std::chrono::ceil<milliseconds>(next_sweep - Clock::now()).count();
         if (MHD_UNSIGNED_LONG_LONG due = 0; MHD_get_timeout(daemon_, &due) == MHD_YES)
             wait = std::min<decltype(wait)>(wait, static_cast<decltype(wait)>(due));
         if (has_resumed) wait = 0;
-        poll(waits, 2, static_cast<int>(std::max<decltype(wait)>(wait, 0)));
+        // A sweep many days away would not fit in poll's wait.
+        const decltype(wait) longest = std::numeric_limits<int>::max();
+        poll(waits, 2, static_cast<int>(std::clamp<decltype(wait)>(wait, 0, longest)));
         MHD_run(daemon_);
         has_resumed = turns_.NextTurn();
         if (Clock::now() >= next_sweep) {
             watch_.Sweep();
-            next_sweep = Clock::now() + kSweepPeriod;
+            next_sweep = Clock::now() + sweep_period_;
         }
     }
     // The library stops only once no connection is suspended.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <thread>
 
 #include "server/answer_turns.h"
@@ -26,6 +27,8 @@ struct ServerOptions {
     // The longest that a client may take over a request, from the connection's start or from the last
     // answer on it, until its answer has been sent.
     int request_seconds = 30;
+    // How often the connections are looked over for those to cut, when nothing else wakes the server.
+    int sweep_seconds = 1;
     // Past it, a write that would grow the database is rejected.
     std::uint64_t most_database_bytes = PlayerDatabase::kDefaultMostDatabaseBytes;
 };
@@ -48,6 +51,7 @@ private:
     ConnectionLimits limits_;
     ConnectionWatch watch_;
     AnswerTurns turns_;
+    std::chrono::seconds sweep_period_;
     MHD_Daemon* daemon_ = nullptr;
     // Written to stop the thread.
     int stop_ = -1;

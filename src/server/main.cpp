@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
                    "The longest a client may take over a request, idle or not (30)")
         ->check(CLI::PositiveNumber)
         ->type_name("SECONDS");
+    app.add_option("--sweep-seconds", options.sweep_seconds,
+                   "How often the connections are looked over for those to cut, when nothing else "
+                   "wakes the server (1)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("SECONDS");
     std::uint64_t most_megabytes = server::PlayerDatabase::kDefaultMostDatabaseBytes >> 20;
     app.add_option("--most-megabytes", most_megabytes,
                    "The most that the database and its log may take on disk; a write that needs more room "

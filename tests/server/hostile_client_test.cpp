@@ -16,6 +16,7 @@
 #include "platform/http.h"
 #include "platform/json.h"
 #include "platform/temporary_folder.h"
+#include "server/answer_turns.h"
 #include "server/player_database.h"
 #include "support/server_process.h"
 
@@ -185,6 +186,25 @@ TEST_F(HostileClient, AnAddressWithManyRequestsReadyTakesTurnsWithAnother) {
     // Answered all at once, the other would wait behind half the crowd.
     EXPECT_LT(std::ranges::count_if(crowd, &Connection::HasArrived), kMany / 4);
     for (const Connection& member : crowd)
+        EXPECT_THAT(member.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// Held still, one address readies more requests than it is answered in several turns. Those left for the
+// turns after are answered all the same, though nothing more arrives on any socket and the sweep, which
+// would otherwise wake the server, is an hour away.
+TEST_F(HostileClient, RequestsLeftForLaterTurnsAreAnsweredWithNothingElseToWakeTheServer) {
+    constexpr int kBurst = 2 * server::AnswerTurns::kAnswersPerTurn + 1;
+    const platform::TemporaryFolder other;
+    const ServerProcess idle(other.Path(), {"--sweep-seconds", "3600"});
+    std::vector<Connection> burst;
+    for (int i = 0; i < kBurst; ++i) burst.emplace_back(kCrowd, idle.Port());
+    // Connections are taken in the order they come: once this one is answered, the burst's are taken too.
+    ASSERT_THAT(AskTheTime(kOther, idle.Port()), testing::StartsWith("HTTP/1.1 200"));
+    {
+        const HeldStill held(idle.Process());
+        for (const Connection& member : burst) member.Send(fmt::format("{}\r\n", kTimeRequest));
+    }
+    for (const Connection& member : burst)
         EXPECT_THAT(member.FirstBytes(), testing::StartsWith("HTTP/1.1 200"));
 }
 

@@ -18,6 +18,7 @@ refuses() {
 }
 
 refuses --request-seconds --request-seconds 0
+refuses --sweep-seconds --sweep-seconds 0
 refuses --most-megabytes --most-megabytes 0
 # The limit on the database is told of.
 "$server" --help | tr -s ' \n' ' ' | grep -q -e '--most-megabytes MB.* a write that needs more room is answered as on a full disk'

@@ -166,11 +166,7 @@ void ServerDataManager::ErrorResponse(const std::string& text) {
 }
 
 void ServerDataManager::TellOfKept() {
-    Outbox& outbox = Outbox::Get();
-    outbox.JudgeEnded();
-    if (outbox.Unsent(LocalProfile().KnownUID()).empty()) return;
-    Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
-    DialogControl::Instance().CreateToast(kKeptOnDevice);
+    Outbox::Get().TellOfKept(LocalProfile().KnownUID());
 }
 
 void ServerDataManager::CloseAllConnect() {

@@ -124,5 +124,29 @@ TEST_F(KeptLogin, TheProfileThatTheLoginSendsLastIsToldWhenItStays) {
     game->TakeFaults();
 }
 
+// A login fails with nothing kept, and the next one gets in with the upload of its merge kept: that login is
+// told of it once, not once for itself and once more for the login that failed.
+TEST_F(KeptLogin, ALoginAfterOneThatFailedIsToldOnce) {
+    player.Install(options.game.device.data_dir);
+    Server().Set(SavedPlayer::kUid, "UserDefineInfo", "");
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserGyroInfo&", Fault::Fail);
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    game->Until("登录失败");
+    game->Wait(3);
+    proxy.Heal();
+    proxy.Spoil("type=set", Fault::Fail);
+    game->Tap("StartBtn");
+    HubPlayer::AwaitScene(*game, MainScene);
+    game->Wait(10);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    proxy.Heal();
+    game->Until(
+        "the kept uploads to go", [] { return Outbox::Get().IsEmpty(); }, 90);
+    game->TakeFaults();
+}
+
 }  // namespace
 }  // namespace spinwright

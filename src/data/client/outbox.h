@@ -50,6 +50,8 @@ public:
     // the player's is kept, or else if one of the uploads that follow the login stays, before they have
     // all been answered. The login's last uploads go after its end.
     void TellOfKept(const std::string& uid);
+    // A new login tells for itself.
+    void StopTelling() { told_uid_.clear(); }
     // The player's uploads that await another try, but for those that only wait to overwrite a late copy.
     std::vector<Upload> Unsent(const std::string& uid) const;
     // Those of them that the courier sends now, by the timer of the tries, and those that wait to go over a

@@ -75,6 +75,7 @@ void ServerDataManager::AsynUserDataFromServer(Action on_failure) {
     ShowLoadingView();
     is_held_ = true;
     on_held_failure_ = std::move(on_failure);
+    Outbox::Get().StopTelling();
     StartTask(MergeAfterOutbox());
 }
 

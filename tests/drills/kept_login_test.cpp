@@ -121,5 +121,57 @@ TEST_F(KeptLogin, ALoginsOwnUploadThatFailsLetsThePlayerInAndSaysSo) {
     }
 }
 
+// The server takes no upload at all, and the merge of a known player has nothing to send, so the only upload
+// that the login leaves is the profile with its dates, which goes just before the hub. It is told once,
+// and not again at the courier's later tries of it.
+TEST_F(KeptLogin, TheProfileThatTheLoginSendsLastIsToldWhenItStays) {
+    player.Install(options.game.device.data_dir);
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("type=set", Fault::Fail);
+    const std::string profile = fmt::format("type=set&uid={}&key=UserInfo&", SavedPlayer::kUid);
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    game->Until(ServerDataManager::kKeptOnDevice, 600);
+    EXPECT_EQ(FindToastFault(), "");
+    EXPECT_EQ(proxy.Count(profile), 1);
+    game->Wait(0.2f);
+    Picture("Loading_login_profile_kept");
+    EXPECT_EQ(FindToastFault(), "");
+    HubPlayer::AwaitScene(*game, MainScene);
+    game->Until(
+        "the courier's second try", [&] { return proxy.Count(profile) >= 3; }, 30);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    EXPECT_EQ(game->Logged(ServerDataManager::kConnectionError), 0);
+    proxy.Heal();
+    game->Until(
+        "the kept profile to go", [] { return Outbox::Get().IsEmpty(); }, 90);
+    game->TakeFaults();
+}
+
+// A login fails with nothing kept, and the next one gets in with the upload of its merge kept: that login is
+// told of it once, not once for itself and once more for the login that failed.
+TEST_F(KeptLogin, ALoginAfterOneThatFailedIsToldOnce) {
+    player.Install(options.game.device.data_dir);
+    Server().Set(SavedPlayer::kUid, "UserDefineInfo", "");
+    Start();
+    FaultyProxy proxy;
+    proxy.Spoil("key=UserGyroInfo&", Fault::Fail);
+    game->Until("StartView");
+    game->Tap("StartBtn");
+    game->Until("登录失败");
+    game->Wait(3);
+    proxy.Heal();
+    proxy.Spoil("type=set", Fault::Fail);
+    game->Tap("StartBtn");
+    HubPlayer::AwaitScene(*game, MainScene);
+    game->Wait(10);
+    EXPECT_EQ(game->Logged(ServerDataManager::kKeptOnDevice), 1);
+    proxy.Heal();
+    game->Until(
+        "the kept uploads to go", [] { return Outbox::Get().IsEmpty(); }, 90);
+    game->TakeFaults();
+}
+
 }  // namespace
 }  // namespace spinwright

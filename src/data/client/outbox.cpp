@@ -14,6 +14,7 @@
 #include "framework/constants/assets_path.h"
 #include "framework/constants/names.h"
 #include "framework/core/wait_time_manager.h"
+#include "framework/dialogs/dialog_control.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
@@ -46,6 +47,11 @@ Outcome Judge(const platform::HttpResponse& response) {
     } catch (const platform::FormatError&) {
         return Outcome::Unsent;
     }
+}
+
+void ShowKept() {
+    Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
+    DialogControl::Instance().CreateToast(ServerDataManager::kKeptOnDevice);
 }
 
 }  // namespace
@@ -87,12 +93,13 @@ void Outbox::Forget(const std::string& uid, const std::string& key) {
 }
 
 void Outbox::ForgetPlayer(const std::string& uid) {
+    if (uid == told_uid_) told_uid_.clear();
     // At once: the next login must not send what the player has deleted.
     if (std::erase_if(by_key_, [&](const auto& kept) { return kept.first.first == uid; })) Write();
 }
 
 bool Outbox::JudgeEnded() {
-    bool is_taken = false;
+    bool is_taken = false, is_told_judged = false, is_told_kept = false;
     const double now = GameTime::Now();
     for (auto kept = by_key_.begin(); kept != by_key_.end();) {
         Entry& entry = kept->second;
@@ -102,6 +109,9 @@ bool Outbox::JudgeEnded() {
         }
         const platform::HttpResponse response = entry.exchange->Response();
         const Outcome outcome = Judge(response);
+        const bool is_told = !told_uid_.empty() && kept->first.first == told_uid_;
+        is_told_judged |= is_told;
+        is_told_kept |= is_told && outcome == Outcome::Unsent;
         entry.exchange.reset();
         entry.state = State::Unsent;
         entry.again_at = 0;
@@ -130,7 +140,19 @@ bool Outbox::JudgeEnded() {
         kept = by_key_.erase(kept);
     }
     if (is_taken) Hurry();
+    if (is_told_kept) ShowKept();
+    if (is_told_kept || (is_told_judged && !IsSending(told_uid_))) told_uid_.clear();
     return is_taken;
+}
+
+void Outbox::TellOfKept(const std::string& uid) {
+    JudgeEnded();
+    told_uid_.clear();
+    if (Unsent(uid).empty()) {
+        told_uid_ = uid;
+    } else {
+        ShowKept();
+    }
 }
 
 std::vector<Outbox::Upload> Outbox::Unsent(const std::string& uid) const {

@@ -46,6 +46,12 @@ public:
 
     // Judges the exchanges that have ended. True when the server took any.
     bool JudgeEnded();
+    // Tells the player once, at the end of a login, that progress waits on this device: at once if some of
+    // the player's is kept, or else if one of the uploads that follow the login stays, before they have
+    // all been answered. The login's last uploads go after its end.
+    void TellOfKept(const std::string& uid);
+    // A new login tells for itself.
+    void StopTelling() { told_uid_.clear(); }
     // The player's uploads that await another try, but for those that only wait to overwrite a late copy.
     std::vector<Upload> Unsent(const std::string& uid) const;
     // Those of them that the courier sends now, by the timer of the tries, and those that wait to go over a
@@ -109,6 +115,8 @@ private:
     bool is_unread_ = false;
     // Whether this frame has changed what is kept, and whether the file holds what has left.
     bool is_changed_ = false, is_stale_ = false;
+    // The player whose login has ended with nothing kept, until the uploads that follow it are answered.
+    std::string told_uid_;
     double due_at_ = 0;
     double wait_ = 0;
 };

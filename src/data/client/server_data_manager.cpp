@@ -75,6 +75,7 @@ void ServerDataManager::AsynUserDataFromServer(Action on_failure) {
     ShowLoadingView();
     is_held_ = true;
     on_held_failure_ = std::move(on_failure);
+    Outbox::Get().StopTelling();
     StartTask(MergeAfterOutbox());
 }
 
@@ -166,11 +167,7 @@ void ServerDataManager::ErrorResponse(const std::string& text) {
 }
 
 void ServerDataManager::TellOfKept() {
-    Outbox& outbox = Outbox::Get();
-    outbox.JudgeEnded();
-    if (outbox.Unsent(LocalProfile().KnownUID()).empty()) return;
-    Log::Warning("The server cannot take the player's progress yet, which stays in the outbox meanwhile");
-    DialogControl::Instance().CreateToast(kKeptOnDevice);
+    Outbox::Get().TellOfKept(LocalProfile().KnownUID());
 }
 
 void ServerDataManager::CloseAllConnect() {
